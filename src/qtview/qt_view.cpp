@@ -1,0 +1,586 @@
+#include "qtview/qt_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace qtview {
+
+using toolkit::Control;
+using toolkit::ControlKind;
+
+namespace {
+
+// 15 twips to the pixel at 96 dots per inch.
+int px(float twips) { return qRound(twips / 15.0f); }
+
+QColor qcolor(toolkit::Color bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+QString qs(toolkit::TextView text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+toolkit::Text ts(const QString& text) {
+  return toolkit::Text(reinterpret_cast<const char16_t*>(text.utf16()),
+                       static_cast<std::size_t>(text.size()));
+}
+
+QFont qfont(const toolkit::Font& f) {
+  QFont font(qs(f.face));
+  // Point sizes as the windows were designed for: 96 dots per inch.
+  font.setPixelSize(std::max(1, qRound(f.size * 96.0f / 72.0f)));
+  font.setBold(f.bold);
+  font.setStrikeOut(f.strikethrough);
+  font.setUnderline(f.underline);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+const toolkit::Font& fontOf(const toolkit::Form& form, const Control& c) {
+  return c.font ? *c.font : form.font;
+}
+
+int alignmentFlags(toolkit::Alignment a) {
+  switch (a) {
+    case toolkit::Alignment::Right:
+      return Qt::AlignRight;
+    case toolkit::Alignment::Center:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// Labels, lines and shapes of one container, in design order, on the container's surface.
+void paintLightweights(QPainter& p, const toolkit::Form& form, const std::string& container) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (const auto& owned : form.controls()) {
+    const Control& c = *owned;
+    if (toolkit::isWindowed(c.kind) || c.container != container) continue;
+    if (c.kind == ControlKind::Line) {
+      QPen pen(qcolor(c.borderColor.value_or(0x000000)));
+      pen.setWidth(std::max(1, c.borderWidth));
+      p.setPen(pen);
+      p.drawLine(px(c.x1), px(c.y1), px(c.x2), px(c.y2));
+      continue;
+    }
+    const QRect r(px(c.left), px(c.top), px(c.width), px(c.height));
+    if (c.kind == ControlKind::Shape) {
+      QBrush brush = Qt::NoBrush;
+      if (c.fillColor) {
+        brush = QBrush(qcolor(*c.fillColor));
+      } else if (c.opaque && c.backColor) {
+        brush = QBrush(qcolor(*c.backColor));
+      }
+      QPen pen = c.borderStyle == 0 ? QPen(Qt::NoPen)
+                                    : QPen(qcolor(c.borderColor.value_or(0x000000)),
+                                           std::max(1, c.borderWidth));
+      p.setPen(pen);
+      p.setBrush(brush);
+      const QRect inner = r.adjusted(0, 0, -1, -1);
+      switch (c.shape) {
+        case toolkit::ShapeKind::Oval:
+        case toolkit::ShapeKind::Circle:
+          p.setRenderHint(QPainter::Antialiasing, true);
+          p.drawEllipse(inner);
+          p.setRenderHint(QPainter::Antialiasing, false);
+          break;
+        case toolkit::ShapeKind::RoundedRectangle:
+        case toolkit::ShapeKind::RoundedSquare:
+          p.setRenderHint(QPainter::Antialiasing, true);
+          p.drawRoundedRect(inner, 12, 12);
+          p.setRenderHint(QPainter::Antialiasing, false);
+          break;
+        default:
+          p.drawRect(inner);
+      }
+      p.setBrush(Qt::NoBrush);
+      continue;
+    }
+    // A label.
+    if (c.opaque) p.fillRect(r, qcolor(c.backColor.value_or(form.backColor)));
+    if (c.borderStyle == 1) {
+      p.setPen(QColor(0, 0, 0));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p.setFont(qfont(fontOf(form, c)));
+    p.setPen(qcolor(c.foreColor.value_or(0x000000)));
+    QString text = qs(c.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QRect textRect = c.borderStyle == 1 ? r.adjusted(2, 2, -2, -2) : r;
+    p.drawText(textRect, alignmentFlags(c.alignment) | Qt::AlignTop | Qt::TextWordWrap, text);
+  }
+}
+
+// The window itself and picture boxes: a surface with its own labels, lines and shapes.
+class Surface : public QWidget {
+ public:
+  Surface(const toolkit::Form& form, std::string container, QWidget* parent = nullptr)
+      : QWidget(parent), form_(form), container_(std::move(container)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    paintLightweights(p, form_, container_);
+  }
+
+ public:
+  QColor background_ = Qt::white;
+
+ private:
+  const toolkit::Form& form_;
+  std::string container_;
+};
+
+// A frame: the classic group box with its caption set into the line, plus its own labels.
+class FrameBox : public QGroupBox {
+ public:
+  FrameBox(const toolkit::Form& form, std::string container)
+      : form_(form), container_(std::move(container)) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    {
+      QPainter p(this);
+      p.fillRect(rect(), background_);
+    }
+    QGroupBox::paintEvent(e);
+    QPainter p(this);
+    paintLightweights(p, form_, container_);
+  }
+
+ public:
+  QColor background_ = Qt::white;
+
+ private:
+  const toolkit::Form& form_;
+  std::string container_;
+};
+
+toolkit::KeyCode keyCodeOf(const QKeyEvent& e) {
+  const int k = e.key();
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return static_cast<toolkit::KeyCode>(112 + k - Qt::Key_F1);
+  if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) {
+    return static_cast<toolkit::KeyCode>(k);
+  }
+  switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return toolkit::key::Enter;
+    case Qt::Key_Space:
+      return toolkit::key::Space;
+    case Qt::Key_Up:
+      return toolkit::key::Up;
+    case Qt::Key_Down:
+      return toolkit::key::Down;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Backspace:
+      return toolkit::key::Backspace;
+    case Qt::Key_Escape:
+      return toolkit::key::Escape;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    default:
+      return e.text().isEmpty() ? toolkit::KeyCode{-1} : toolkit::keyCodeOf(u'!');
+  }
+}
+
+toolkit::ShiftState shiftOf(const QKeyEvent& e) {
+  int s = 0;
+  if (e.modifiers() & Qt::ShiftModifier) s |= 1;
+  if (e.modifiers() & Qt::ControlModifier) s |= 2;
+  if (e.modifiers() & Qt::AltModifier) s |= 4;
+  return static_cast<toolkit::ShiftState>(s);
+}
+
+}  // namespace
+
+// The top-level widget of one loaded window, with a widget per windowed control.
+class FormWidget final : public Surface {
+ public:
+  FormWidget(View& view, toolkit::Program& program, toolkit::Form& form)
+      : Surface(form, ""), view_(view), program_(program), form_(form),
+        loadCount_(form.loadCount()) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    build();
+  }
+
+  toolkit::Form& form() const { return form_; }
+  int loadCount() const { return loadCount_; }
+  bool closing = false;
+
+  QWidget* widgetOf(const Control& c) const {
+    auto it = widgets_.find(&c);
+    return it == widgets_.end() ? nullptr : it->second;
+  }
+  Control* controlOf(const QObject* w) const {
+    for (const auto& [c, widget] : widgets_) {
+      if (widget == w) return const_cast<Control*>(c);
+    }
+    return nullptr;
+  }
+
+  void syncFromModel() {
+    setWindowTitle(qs(form_.caption));
+    background_ = qcolor(form_.backColor);
+    // The window's outer size includes its frame and title bar.
+    const QSize client(px(form_.width - 120), px(form_.height - 540));
+    if (client.isValid() && size() != client) setFixedSize(client);
+    if (!isVisible()) move(px(form_.left), px(form_.top));
+    for (const auto& owned : form_.controls()) syncControl(*owned);
+    syncStacking();
+    update();
+    for (auto* s : findChildren<Surface*>()) s->update();
+    for (auto* f : findChildren<FrameBox*>()) f->update();
+    if (Control* focused = form_.focused()) {
+      if (QWidget* w = widgetOf(*focused); w != nullptr && !w->hasFocus()) {
+        w->setFocus(Qt::OtherFocusReason);
+      }
+    }
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (!closing && form_.isLoaded()) {
+      // Closing a window from its frame unloads it.
+      program_.unload(form_);
+      view_.sync();
+    }
+    e->accept();
+  }
+
+ private:
+  struct Cache {
+    QRect geometry;
+    toolkit::Font font;
+    std::optional<toolkit::Color> fore, back;
+    std::vector<toolkit::Text> items;
+    bool fresh = true;
+  };
+
+  void build() {
+    for (const auto& owned : form_.controls()) {
+      const Control& c = *owned;
+      if (!toolkit::isWindowed(c.kind)) continue;
+      QWidget* w = nullptr;
+      switch (c.kind) {
+        case ControlKind::TextBox:
+          if (c.multiLine) {
+            auto* edit = new QPlainTextEdit(this);
+            edit->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAsNeeded);
+            edit->setTabChangesFocus(true);
+            connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
+              if (Control* ctl = controlOf(edit)) program_.textEdited(*ctl, ts(edit->toPlainText()));
+            });
+            w = edit;
+          } else {
+            auto* edit = new QLineEdit(this);
+            connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& text) {
+              if (Control* ctl = controlOf(edit)) program_.textEdited(*ctl, ts(text));
+            });
+            w = edit;
+          }
+          break;
+        case ControlKind::ListBox: {
+          auto* list = new QListWidget(this);
+          list->setUniformItemSizes(true);
+          list->setTextElideMode(Qt::ElideNone);
+          connect(list, &QListWidget::currentRowChanged, list, [this, list](int row) {
+            if (Control* ctl = controlOf(list)) ctl->listIndex = row;
+          });
+          w = list;
+          break;
+        }
+        case ControlKind::CommandButton: {
+          auto* button = new QPushButton(this);
+          button->setAutoDefault(false);
+          connect(button, &QPushButton::clicked, button, [this, button] {
+            if (Control* ctl = controlOf(button)) {
+              program_.click(*ctl);
+              view_.sync();
+            }
+          });
+          w = button;
+          break;
+        }
+        case ControlKind::Frame: {
+          auto* frame = new FrameBox(form_, c.name);
+          frame->setParent(this);
+          frame->setFocusPolicy(Qt::NoFocus);
+          w = frame;
+          break;
+        }
+        default: {
+          auto* surface = new Surface(form_, c.name, this);
+          surface->setFocusPolicy(Qt::NoFocus);
+          w = surface;
+          break;
+        }
+      }
+      if (toolkit::canTakeFocus(c.kind)) w->setFocusPolicy(Qt::StrongFocus);
+      w->setObjectName(QString::fromStdString(c.name));
+      widgets_[&c] = w;
+      caches_[&c] = Cache{};
+    }
+    // Controls inside frames and picture boxes move into their container.
+    for (const auto& [c, w] : widgets_) {
+      if (c->container.empty()) continue;
+      for (const auto& [other, ow] : widgets_) {
+        if (other->name == c->container && other->index == -1) w->setParent(ow);
+      }
+    }
+    for (const auto& [c, w] : widgets_) w->show();
+  }
+
+  void syncControl(const Control& c) {
+    QWidget* w = widgetOf(c);
+    if (w == nullptr) return;
+    Cache& cache = caches_[&c];
+    const QRect geometry(px(c.left), px(c.top), px(c.width), px(c.height));
+    if (cache.fresh || cache.geometry != geometry) w->setGeometry(geometry);
+    const toolkit::Font& font = fontOf(form_, c);
+    if (cache.fresh || !(cache.font == font)) {
+      w->setFont(qfont(font));
+      if (c.kind == ControlKind::ListBox) {
+        // Rows as high as the list's own line height, so whole lines fill it.
+        w->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; padding: 0px; }")
+                             .arg(px(toolkit::listLineHeight(font))));
+      }
+    }
+    if (cache.fresh || cache.fore != c.foreColor || cache.back != c.backColor) applyColours(c, w);
+    cache.geometry = geometry;
+    cache.font = font;
+    cache.fore = c.foreColor;
+    cache.back = c.backColor;
+
+    const QString text = qs(c.text);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (edit->text() != text) edit->setText(text);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+      if (edit->toPlainText() != text) {
+        const QSignalBlocker block(edit);
+        edit->setPlainText(text);
+      }
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      if (button->text() != text) button->setText(text);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+      if (frame->title() != text) frame->setTitle(text);
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      if (cache.fresh || cache.items != c.items) {
+        const QSignalBlocker block(list);
+        list->clear();
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(c.items.size()));
+        for (const auto& item : c.items) lines.push_back(qs(item));
+        list->addItems(lines);
+        cache.items = c.items;
+      }
+      if (list->currentRow() != c.listIndex) {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(c.listIndex);
+      }
+    }
+    cache.fresh = false;
+  }
+
+  void applyColours(const Control& c, QWidget* w) {
+    if (c.kind == ControlKind::CommandButton) {
+      QString css = QStringLiteral("QPushButton { border: 1px solid #6f6f6f; padding: 0px;");
+      if (c.backColor) css += QStringLiteral(" background-color: %1;").arg(qcolor(*c.backColor).name());
+      if (c.foreColor) css += QStringLiteral(" color: %1;").arg(qcolor(*c.foreColor).name());
+      css += QStringLiteral(" } QPushButton:focus { border: 2px solid #202020; }");
+      w->setStyleSheet(css);
+      return;
+    }
+    if (auto* surface = dynamic_cast<Surface*>(w)) {
+      surface->background_ = qcolor(c.backColor.value_or(0xFFFFFF));
+    } else if (auto* frame = dynamic_cast<FrameBox*>(w)) {
+      frame->background_ = qcolor(c.backColor.value_or(form_.backColor));
+    }
+    QPalette pal = w->palette();
+    if (c.foreColor) {
+      pal.setColor(QPalette::Text, qcolor(*c.foreColor));
+      pal.setColor(QPalette::WindowText, qcolor(*c.foreColor));
+    }
+    if (c.backColor) pal.setColor(QPalette::Base, qcolor(*c.backColor));
+    w->setPalette(pal);
+  }
+
+  void syncStacking() {
+    std::vector<std::string> containers{""};
+    for (const auto& owned : form_.controls()) {
+      if (owned->kind == ControlKind::Frame || owned->kind == ControlKind::PictureBox) {
+        containers.push_back(owned->name);
+      }
+    }
+    for (const auto& container : containers) {
+      const auto stack = form_.stackedChildren(container);
+      // Raise from the back to the front, so the front-most ends on top.
+      for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (QWidget* w = widgetOf(**it)) w->raise();
+      }
+    }
+  }
+
+  View& view_;
+  toolkit::Program& program_;
+  toolkit::Form& form_;
+  int loadCount_;
+  std::map<const Control*, QWidget*> widgets_;
+  std::map<const Control*, Cache> caches_;
+};
+
+void installFontSubstitutions() {
+  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+  QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+  QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+}
+
+View::View(toolkit::Program& program) : program_(program) {
+  qApp->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { onFocusChanged(now); });
+}
+
+View::~View() {
+  qApp->removeEventFilter(this);
+  for (auto& [form, widget] : windows_) widget->closing = true;
+  windows_.clear();
+}
+
+void View::sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  const auto& shown = program_.ended() ? std::vector<toolkit::Form*>{} : program_.shownForms();
+  // Close the widgets of windows that were unloaded (or loaded anew since).
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    const bool stillShown =
+        std::find(shown.begin(), shown.end(), it->first) != shown.end() &&
+        it->first->loadCount() == it->second->loadCount();
+    if (stillShown) {
+      ++it;
+      continue;
+    }
+    FormWidget* old = it->second.release();
+    old->closing = true;
+    old->hide();
+    old->deleteLater();
+    it = windows_.erase(it);
+  }
+  for (toolkit::Form* form : shown) {
+    auto& widget = windows_[form];
+    if (!widget) widget = std::make_unique<FormWidget>(*this, program_, *form);
+    widget->syncFromModel();
+    if (!widget->isVisible()) widget->show();
+  }
+  if (toolkit::Form* active = program_.activeForm()) {
+    FormWidget* w = windows_[active].get();
+    if (!w->isActiveWindow()) w->activateWindow();
+    w->raise();
+    w->syncFromModel();  // the focus, now that the window is active
+  }
+  syncing_ = false;
+  if (program_.ended()) QCoreApplication::quit();
+}
+
+QWidget* View::windowOf(const std::string& formName) const {
+  for (const auto& [form, widget] : windows_) {
+    if (form->name() == formName) return widget.get();
+  }
+  return nullptr;
+}
+
+QWidget* View::widgetOf(const toolkit::Control& control) const {
+  for (const auto& [form, widget] : windows_) {
+    if (QWidget* w = widget->widgetOf(control)) return w;
+  }
+  return nullptr;
+}
+
+FormWidget* View::formWidgetOf(QObject* object) const {
+  auto* w = qobject_cast<QWidget*>(object);
+  QWidget* top = w != nullptr ? w->window() : nullptr;
+  for (const auto& [form, widget] : windows_) {
+    if (widget.get() == top) return widget.get();
+  }
+  return nullptr;
+}
+
+void View::onFocusChanged(QWidget* now) {
+  if (syncing_ || now == nullptr) return;
+  FormWidget* fw = formWidgetOf(now);
+  if (fw == nullptr || &fw->form() != program_.activeForm()) return;
+  if (Control* c = fw->controlOf(now)) program_.focusChanged(*c);
+}
+
+bool View::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || forwarding_) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (w == nullptr) return false;
+  // A key not taken by a widget travels on to its parents: act on it once, where it began.
+  QWidget* focus = QApplication::focusWidget();
+  if (w != focus && !(focus == nullptr && w->isWindow())) return false;
+  FormWidget* fw = formWidgetOf(w);
+  if (fw == nullptr || &fw->form() != program_.activeForm()) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+    program_.tab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+    sync();
+    return true;
+  }
+  const toolkit::KeyCode code = keyCodeOf(*key);
+  if (code < 0) return false;
+
+  // The window's own key handler first; then the key goes on to the focused control.
+  const bool goesOn = program_.keyDown(code, shiftOf(*key));
+  sync();
+  if (!goesOn) return true;
+  toolkit::Form* form = program_.activeForm();
+  Control* focused = form != nullptr ? form->focused() : nullptr;
+  if (focused == nullptr) return false;
+  if (focused->kind == ControlKind::CommandButton &&
+      (code == toolkit::key::Enter || code == toolkit::key::Space)) {
+    program_.click(*focused);
+    sync();
+    return true;
+  }
+  QWidget* target = widgetOf(*focused);
+  if (target != nullptr && target != w) {
+    forwarding_ = true;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                   static_cast<ushort>(key->count()));
+    QCoreApplication::sendEvent(target, &copy);
+    forwarding_ = false;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qtview

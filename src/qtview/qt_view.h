@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "toolkit/program.h"
+
+namespace qtview {
+
+class FormWidget;
+
+// Maps the Japanese face names the window designs ask for onto the IPA fonts.
+void installFontSubstitutions();
+
+// Draws the program's windows with Qt widgets and feeds keys, clicks, typed text and focus
+// back into the program. After every event it brings the widgets up to date with the
+// windows; it holds no state of the program's own.
+class View final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit View(toolkit::Program& program);
+  ~View() override;
+
+  // Creates, updates and closes the window widgets to match the program. When the program
+  // has ended, closes everything and quits the application.
+  void sync();
+
+  // The top-level widget of a loaded window, or null.
+  QWidget* windowOf(const std::string& formName) const;
+  // The widget of a windowed control of a loaded window, or null.
+  QWidget* widgetOf(const toolkit::Control& control) const;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  FormWidget* formWidgetOf(QObject* object) const;
+  void onFocusChanged(QWidget* now);
+
+  toolkit::Program& program_;
+  std::map<const toolkit::Form*, std::unique_ptr<FormWidget>> windows_;
+  bool forwarding_ = false;
+  bool syncing_ = false;
+};
+
+}  // namespace qtview

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/text.h"
+
+namespace toolkit {
+
+// Colours are &HBBGGRR values, as the window designs give them.
+using Color = std::uint32_t;
+
+enum class ControlKind { Label, TextBox, ListBox, CommandButton, Frame, PictureBox, Line, Shape };
+
+// Frames, picture boxes, text boxes, list boxes and buttons are windows of their own: they
+// stack above each other and can take the focus. Labels, lines and shapes are painted on
+// their container's surface, beneath every windowed control of that container.
+constexpr bool isWindowed(ControlKind kind) {
+  return kind != ControlKind::Label && kind != ControlKind::Line && kind != ControlKind::Shape;
+}
+
+constexpr bool canTakeFocus(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::ListBox ||
+         kind == ControlKind::CommandButton;
+}
+
+struct Font {
+  Text face;
+  float size = 12.0f;  // points
+  bool bold = false;
+  bool strikethrough = false;
+  bool underline = false;
+
+  bool operator==(const Font&) const = default;
+};
+
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+// Shape control kinds, numbered as the classic toolkit numbers them.
+enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4,
+                       RoundedSquare = 5 };
+
+// One control: a row of a window's design table and, once the window is loaded, the live
+// control whose properties the handlers change. Geometry is in twips.
+struct Control {
+  std::string name;
+  int index = -1;  // element of a control array, -1 for a plain control
+  ControlKind kind = ControlKind::Label;
+  std::string container;  // empty: the window itself
+
+  float left = 0, top = 0, width = 0, height = 0;
+  Text text;  // caption of labels, buttons and frames; text of text boxes
+
+  std::optional<Font> font;  // none: the window's font
+  std::optional<Color> foreColor;  // none: the platform's default
+  std::optional<Color> backColor;
+  bool opaque = true;  // labels and shapes: back colour filled (true) or see-through
+
+  int tabIndex = -1;
+  bool tabStop = true;
+  int borderStyle = 0;  // labels: 0 none, 1 fixed single; shapes and lines: 0 transparent, 1 solid
+  Alignment alignment = Alignment::Left;
+  bool multiLine = false;
+  bool verticalScrollBar = false;
+
+  // Lines.
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int borderWidth = 1;
+  std::optional<Color> borderColor;
+
+  // Shapes.
+  ShapeKind shape = ShapeKind::Rectangle;
+  std::optional<Color> fillColor;  // none: not filled
+
+  // List boxes.
+  std::vector<Text> items;
+  int listIndex = -1;
+
+  // Stacking among the windowed controls of one container: smaller is nearer the front.
+  int zOrder = 0;
+};
+
+// List boxes show whole lines only: the height a list takes for a wanted height is cut
+// down to its border and a whole number of lines of its font.
+constexpr float kListBorder = 60;  // twips, both edges together
+float listLineHeight(const Font& font);
+float wholeLineListHeight(float wanted, const Font& font);
+
+}  // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/text.h"
+
+namespace toolkit::cp932 {
+
+// Code page 932 (the Japanese Windows code page) through iconv. A character the code page
+// lacks is written as one '?'; a byte sequence that is not code page 932 reads as U+FFFD.
+std::string encode(TextView text);
+Text decode(std::string_view bytes);
+// Whether every character of the text exists in code page 932.
+bool canEncode(TextView text);
+
+}  // namespace toolkit::cp932

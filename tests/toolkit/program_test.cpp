@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/program.h"
+
+namespace {
+
+using toolkit::Control;
+using toolkit::ControlKind;
+
+Control makeControl(const char* name, ControlKind kind, int tabIndex, const char* container = "") {
+  Control c;
+  c.name = name;
+  c.kind = kind;
+  c.tabIndex = tabIndex;
+  c.container = container;
+  c.width = 1000;
+  c.height = 300;
+  return c;
+}
+
+// A small window with a text box, a button out of sight, a list and a label; it records
+// what its handlers saw.
+class TestForm final : public toolkit::Form {
+ public:
+  explicit TestForm(toolkit::Program& p) : Form(p, "TEST") {}
+
+  std::vector<std::string> log;
+  bool unloadOnF2 = false;
+
+  void Form_Load() override {
+    keyPreview = true;
+    ++loads;
+    control("Hidden").top = -6000;
+  }
+  void Form_Activate() override { setFocus(control("Box")); }
+  void Form_KeyDown(toolkit::KeyCode key, toolkit::ShiftState) override {
+    log.push_back("key " + std::to_string(key) + " box=" + toolkit::toUtf8(control("Box").text));
+    if (key == toolkit::key::F2 && unloadOnF2) program().unload(*this);
+    if (key == toolkit::key::F8) program().end();
+  }
+  void onClick(Control& c) override { log.push_back("click " + c.name); }
+  int loads = 0;
+
+ protected:
+  toolkit::FormDesign design() const override {
+    toolkit::FormDesign d;
+    d.controls = {makeControl("Hidden", ControlKind::CommandButton, 2),
+                  makeControl("List", ControlKind::ListBox, 1),
+                  makeControl("Box", ControlKind::TextBox, 0),
+                  makeControl("Caption", ControlKind::Label, 3)};
+    return d;
+  }
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    program.registerForm("TEST", [](toolkit::Program& p) { return std::make_unique<TestForm>(p); });
+    program.show("TEST");
+    form = &program.formAs<TestForm>("TEST");
+  }
+  toolkit::FixedClock clock;
+  toolkit::Program program{clock};
+  TestForm* form = nullptr;
+};
+
+TEST_F(ProgramTest, KeyPreviewRunsTheWindowHandlerBeforeTheFocusedControl) {
+  program.typeText(u"ab");
+  EXPECT_EQ(form->log, (std::vector<std::string>{"key 65 box=", "key 66 box=a"}));
+  EXPECT_EQ(form->control("Box").text, u"ab");
+}
+
+TEST_F(ProgramTest, HiddenButtonIsReachedByTabAndPressedBySpace) {
+  program.tab();  // Box -> List
+  program.tab();  // List -> Hidden, out of sight but still in the tab order
+  ASSERT_EQ(form->focused(), &form->control("Hidden"));
+  program.pressKey(toolkit::key::Space);
+  EXPECT_EQ(form->log.back(), "click Hidden");
+  program.tab();  // wraps to the first in tab order; the label takes no focus
+  EXPECT_EQ(form->focused(), &form->control("Box"));
+}
+
+TEST_F(ProgramTest, SpaceGoesOnToTheTextBoxAfterTheHandler) {
+  program.pressKey(toolkit::key::Space);
+  EXPECT_EQ(form->control("Box").text, u" ");
+}
+
+TEST_F(ProgramTest, DesignOrderIsStackingOrderAndZOrderBringsToFront) {
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (Control* c : form->stackedChildren("")) out.push_back(c->name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Hidden", "List", "Box"}));
+  form->zOrderFront(form->control("Box"));
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box", "Hidden", "List"}));
+}
+
+TEST_F(ProgramTest, KeyIsDroppedWhenTheHandlerUnloadsItsWindow) {
+  form->unloadOnF2 = true;
+  EXPECT_FALSE(program.keyDown(toolkit::key::F2));
+  EXPECT_FALSE(form->isLoaded());
+  // The last window gone, the program has ended.
+  EXPECT_TRUE(program.ended());
+}
+
+TEST_F(ProgramTest, UnloadKeepsTheObjectAndShowLoadsAgain) {
+  form->control("Box").text = u"x";
+  program.show("TEST");  // already loaded: no second load
+  EXPECT_EQ(form->loads, 1);
+  program.registerForm("OTHER", [](toolkit::Program& p) { return std::make_unique<TestForm>(p); });
+  program.show("OTHER");
+  program.unload(*form);
+  EXPECT_FALSE(program.ended());
+  program.show("TEST");
+  EXPECT_EQ(&program.formAs<TestForm>("TEST"), form);
+  EXPECT_EQ(form->loads, 2);
+  EXPECT_EQ(form->control("Box").text, u"");  // the controls come back as designed
+}
+
+TEST_F(ProgramTest, EndStopsAllInput) {
+  program.pressKey(toolkit::key::F8);
+  EXPECT_TRUE(program.ended());
+  const auto logged = form->log.size();
+  program.pressKey(toolkit::key::Enter);
+  EXPECT_EQ(form->log.size(), logged);
+  EXPECT_FALSE(program.show("TEST"));
+}
+
+TEST(ListHeight, ListKeepsWholeLines) {
+  const toolkit::Font font{u"ＭＳ Ｐ明朝", 12};
+  EXPECT_EQ(toolkit::listLineHeight(font), 240);
+  EXPECT_EQ(toolkit::wholeLineListHeight(5000, font), 20 * 240 + 60);
+  EXPECT_EQ(toolkit::wholeLineListHeight(4860, font), 4860);
+}
+
+TEST(Clock, SystemClockGivesHoursMinutesSeconds) {
+  const std::string t = toolkit::toUtf8(toolkit::SystemClock().timeOfDay());
+  ASSERT_GE(t.size(), 7u);
+  EXPECT_EQ(t[t.size() - 3], ':');
+  EXPECT_EQ(t[t.size() - 6], ':');
+}
+
+}  // namespace
