@@ -501,8 +501,10 @@ void View::sync() {
   }
   if (toolkit::Form* active = program_.activeForm()) {
     FormWidget* w = windows_[active].get();
-    if (!w->isActiveWindow()) w->activateWindow();
-    w->raise();
+    if (!w->isActiveWindow()) {
+      w->raise();
+      w->activateWindow();
+    }
     w->syncFromModel();  // the focus, now that the window is active
   }
   syncing_ = false;

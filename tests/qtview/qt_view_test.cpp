@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "lookup/lookup_window.h"
+#include "lookup/window_names.h"
+#include "qtview/qt_view.h"
+#include "toolkit/program.h"
+
+namespace {
+
+// A window whose key handler notes what the text box held when the key arrived.
+class PreviewForm final : public toolkit::Form {
+ public:
+  explicit PreviewForm(toolkit::Program& p) : Form(p, "PREVIEW") {}
+  std::vector<std::string> seen;
+
+  void Form_Load() override { keyPreview = true; }
+  void Form_KeyDown(toolkit::KeyCode key, toolkit::ShiftState) override {
+    seen.push_back(std::to_string(key) + ":" + toolkit::toUtf8(control("Box").text));
+  }
+
+ protected:
+  toolkit::FormDesign design() const override {
+    toolkit::FormDesign d;
+    toolkit::Control box;
+    box.name = "Box";
+    box.kind = toolkit::ControlKind::TextBox;
+    box.width = 3000;
+    box.height = 400;
+    box.tabIndex = 0;
+    d.controls.push_back(box);
+    return d;
+  }
+};
+
+}  // namespace
+
+class QtViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::filesystem::path path_ = std::filesystem::temp_directory_path() / "qt_view_test_KAEDE.txt";
+  toolkit::FixedClock clock_;
+  std::unique_ptr<toolkit::Program> program_;
+  std::unique_ptr<qtview::View> view_;
+
+  void start(const char* form) {
+    program_ = std::make_unique<toolkit::Program>(clock_);
+    program_->registerForm(windows::LOOKUP, [this](toolkit::Program& p) {
+      return std::make_unique<lookup::WORD_MEAN_030729>(p, path_);
+    });
+    program_->registerForm("PREVIEW", [](toolkit::Program& p) { return std::make_unique<PreviewForm>(p); });
+    view_ = std::make_unique<qtview::View>(*program_);
+    program_->show(form);
+    view_->sync();
+    QWidget* window = view_->windowOf(form);
+    QVERIFY(window != nullptr);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    view_->sync();
+  }
+  QWidget* widget(const char* name) {
+    return view_->widgetOf(program_->activeForm()->control(name));
+  }
+  void typeInto(QWidget* w, const QString& text) {
+    for (QChar ch : text) QTest::keyClick(w, ch.toLatin1());
+  }
+
+ private slots:
+  void cleanup() {
+    view_.reset();
+    program_.reset();
+    std::filesystem::remove(path_);
+  }
+
+  void fontsMapToTheIpaFaces() {
+    qtview::installFontSubstitutions();
+    const std::pair<const char*, const char*> faces[] = {{"ＭＳ Ｐ明朝", "IPAPMincho"},
+                                                         {"ＭＳ Ｐゴシック", "IPAPGothic"},
+                                                         {"ＭＳ 明朝", "IPAMincho"},
+                                                         {"ＭＳ ゴシック", "IPAGothic"}};
+    for (const auto& [face, ipa] : faces) {
+      QCOMPARE(QFontInfo(QFont(QString::fromUtf8(face))).family(), QString::fromLatin1(ipa));
+    }
+  }
+
+  void windowHandlerSeesTheKeyBeforeTheTextBox() {
+    start("PREVIEW");
+    auto& form = program_->formAs<PreviewForm>("PREVIEW");
+    QWidget* box = widget("Box");
+    QCOMPARE(QApplication::focusWidget(), box);
+    typeInto(box, QStringLiteral("ab"));
+    QCOMPARE(form.seen, (std::vector<std::string>{"65:", "66:a"}));
+    QCOMPARE(static_cast<QLineEdit*>(box)->text(), QStringLiteral("ab"));
+    QCOMPARE(form.control("Box").text, std::u16string(u"ab"));
+  }
+
+  void typedWordsAndTheStartButtonGiveTheResultScreen() {
+    start(windows::LOOKUP);
+    auto* input = static_cast<QLineEdit*>(widget("Text1"));
+    typeInto(input, QStringLiteral("zzz"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QCOMPARE(input->text(), QString());
+    QTest::mouseClick(widget("But_START"), Qt::LeftButton);
+    auto* list = static_cast<QListWidget*>(widget("List1"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("zzz"));
+    // The result list lies in front of the input box, which is still there beneath it.
+    QWidget* window = view_->windowOf(windows::LOOKUP);
+    const QPoint inBoth = input->geometry().center();
+    QVERIFY(list->geometry().contains(inBoth));
+    QWidget* top = window->childAt(inBoth);
+    QVERIFY(top == list || list->isAncestorOf(top));
+    QCOMPARE(list->geometry(), QRect(7, 7, 600, qRound(program_->activeForm()->control("List1").height / 15)));
+  }
+
+  void tabReachesAnOutOfSightButtonAndSpacePressesIt() {
+    start(windows::LOOKUP);
+    QWidget* window = view_->windowOf(windows::LOOKUP);
+    for (int i = 0; i < 9; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* endButton = widget("ComF8");
+    QCOMPARE(QApplication::focusWidget(), endButton);
+    QVERIFY(endButton->geometry().bottom() < 0);
+    QVERIFY(window->isVisible());
+    QTest::keyClick(endButton, Qt::Key_Space);
+    QVERIFY(program_->ended());
+  }
+};
+
+QTEST_MAIN(QtViewTest)
+#include "qt_view_test.moc"
