@@ -10,6 +10,7 @@
 #include "lookup/word_list_window.h"
 #include "qtview/qt_view.h"
 #include "toolkit/program.h"
+#include "training/training_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
   });
   program.registerForm(windows::WORD_LIST, [path](toolkit::Program& p) {
     return std::make_unique<lookup::WORD_MEAN_02>(p, path);
+  });
+  program.registerForm(windows::TRAINING, [path](toolkit::Program& p) {
+    return std::make_unique<training::WORD_TRAINING_TEST>(p, path);
   });
 
   qtview::View view(program);

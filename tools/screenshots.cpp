@@ -15,6 +15,7 @@
 #include "lookup/word_list_window.h"
 #include "qtview/qt_view.h"
 #include "toolkit/program.h"
+#include "training/training_window.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
   program.registerForm(windows::WORD_LIST, [&](toolkit::Program& p) {
     return std::make_unique<lookup::WORD_MEAN_02>(p, wordList);
   });
+  program.registerForm(windows::TRAINING, [&](toolkit::Program& p) {
+    return std::make_unique<training::WORD_TRAINING_TEST>(p, wordList);
+  });
   qtview::View view(program);
 
   bool ok = true;
@@ -71,6 +75,21 @@ int main(int argc, char** argv) {
   program.show(windows::WORD_LIST);
   program.unload(program.form(windows::LOOKUP));
   ok &= save(view, windows::WORD_LIST, out.filePath(QStringLiteral("word-list.png")));
+
+  // F2 opens the training window on the preview of the words over the first start page.
+  program.pressKey(toolkit::key::F2);
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-preview.png")));
+  // The pages behind it, laid out the way the screen keys lead from one to the next.
+  auto& trainingWindow = program.formAs<training::WORD_TRAINING_TEST>(windows::TRAINING);
+  trainingWindow.control("Pic_Result_Board01").top = -11350;
+  trainingWindow.Show_Start_Menu();
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-start-page.png")));
+  trainingWindow.control("Pic_Start_MENU").top = -100000;
+  trainingWindow.Show_Explanation_Page();
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-explanation.png")));
+  trainingWindow.control("Pic_Start1_MENU").top = -100000;
+  trainingWindow.Show_Course_Menu();
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-course-menu.png")));
   std::filesystem::remove(wordList);
   return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <vector>
 
@@ -63,12 +64,85 @@ int alignmentFlags(toolkit::Alignment a) {
   }
 }
 
-// Labels, lines and shapes of one container, in design order, on the container's surface.
-void paintLightweights(QPainter& p, const toolkit::Form& form, const std::string& container) {
+bool isBlank(QChar ch) { return ch == QLatin1Char(' ') || ch == QChar(0x3000); }
+
+// Splits one paragraph of a label into the lines its width holds. A line that overflows
+// breaks after its last blank that follows some text, the way the classic labels break
+// between words; only a line without such a blank breaks inside its characters.
+QStringList wrapParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width) {
+  QStringList lines;
+  QString rest = paragraph;
+  if (width < 1) return {rest};
+  while (metrics.horizontalAdvance(rest) > width) {
+    qsizetype fits = 1;
+    while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) ++fits;
+    qsizetype cut = fits;
+    bool textBefore = false;
+    qsizetype blankAfterText = -1;
+    for (qsizetype i = 0; i <= fits && i < rest.size(); ++i) {
+      if (!isBlank(rest[i])) {
+        textBefore = true;
+      } else if (textBefore) {
+        blankAfterText = i;
+      }
+    }
+    if (blankAfterText > 0) cut = blankAfterText;
+    lines.push_back(rest.left(cut));
+    qsizetype next = cut;
+    if (blankAfterText > 0) {
+      while (next < rest.size() && isBlank(rest[next])) ++next;
+    }
+    rest = rest.mid(next);
+    if (rest.isEmpty()) return lines;
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
+// The text of a label, wrapped to its width and cut at its edges. Lines follow each other
+// one em apart, as the classic labels set these faces, whatever leading the IPA faces
+// bring; so text and the lines drawn under it keep their places.
+void drawLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font,
+                   int alignment) {
+  p.save();
+  p.setClipRect(r, Qt::IntersectClip);
+  p.setFont(font);
+  const QFontMetricsF metrics(font, p.device());
+  const qreal pitch = std::max(1, font.pixelSize());
+  qreal y = r.top();
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    for (const QString& line : wrapParagraph(paragraph, metrics, r.width())) {
+      if (y >= r.bottom()) break;
+      qreal x = r.left();
+      const qreal advance = metrics.horizontalAdvance(line);
+      if (alignment & Qt::AlignRight) x = r.left() + r.width() - advance;
+      if (alignment & Qt::AlignHCenter) x = r.left() + (r.width() - advance) / 2;
+      p.drawText(QPointF(x, y + metrics.ascent()), line);
+      y += pitch;
+    }
+  }
+  p.restore();
+}
+
+// Labels, lines and shapes of one container on the container's surface. Among themselves
+// they stack like the windowed controls: the earlier in design order (or the one brought to
+// the front) lies on top, so they are painted from the back.
+void paintLightweights(QPainter& p, const toolkit::Form& form, const std::string& container,
+                       int containerIndex) {
   p.setRenderHint(QPainter::Antialiasing, false);
+  std::vector<const Control*> painted;
   for (const auto& owned : form.controls()) {
     const Control& c = *owned;
-    if (toolkit::isWindowed(c.kind) || c.container != container) continue;
+    if (toolkit::isWindowed(c.kind) || c.container != container ||
+        c.containerIndex != containerIndex) {
+      continue;
+    }
+    painted.push_back(&c);
+  }
+  std::stable_sort(painted.begin(), painted.end(),
+                   [](const Control* a, const Control* b) { return a->zOrder > b->zOrder; });
+  for (const Control* lightweight : painted) {
+    const Control& c = *lightweight;
     if (c.kind == ControlKind::Line) {
       QPen pen(qcolor(c.borderColor.value_or(0x000000)));
       pen.setWidth(std::max(1, c.borderWidth));
@@ -115,26 +189,27 @@ void paintLightweights(QPainter& p, const toolkit::Form& form, const std::string
       p.setPen(QColor(0, 0, 0));
       p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.setFont(qfont(fontOf(form, c)));
     p.setPen(qcolor(c.foreColor.value_or(0x000000)));
     QString text = qs(c.text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QRect textRect = c.borderStyle == 1 ? r.adjusted(2, 2, -2, -2) : r;
-    p.drawText(textRect, alignmentFlags(c.alignment) | Qt::AlignTop | Qt::TextWordWrap, text);
+    drawLabelText(p, textRect, text, qfont(fontOf(form, c)), alignmentFlags(c.alignment));
   }
 }
 
 // The window itself and picture boxes: a surface with its own labels, lines and shapes.
 class Surface : public QWidget {
  public:
-  Surface(const toolkit::Form& form, std::string container, QWidget* parent = nullptr)
-      : QWidget(parent), form_(form), container_(std::move(container)) {}
+  Surface(const toolkit::Form& form, std::string container, int containerIndex = -1,
+          QWidget* parent = nullptr)
+      : QWidget(parent), form_(form), container_(std::move(container)),
+        containerIndex_(containerIndex) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), background_);
-    paintLightweights(p, form_, container_);
+    paintLightweights(p, form_, container_, containerIndex_);
   }
 
  public:
@@ -143,13 +218,14 @@ class Surface : public QWidget {
  private:
   const toolkit::Form& form_;
   std::string container_;
+  int containerIndex_;
 };
 
 // A frame: the classic group box with its caption set into the line, plus its own labels.
 class FrameBox : public QGroupBox {
  public:
-  FrameBox(const toolkit::Form& form, std::string container)
-      : form_(form), container_(std::move(container)) {}
+  FrameBox(const toolkit::Form& form, std::string container, int containerIndex)
+      : form_(form), container_(std::move(container)), containerIndex_(containerIndex) {}
 
  protected:
   void paintEvent(QPaintEvent* e) override {
@@ -159,7 +235,7 @@ class FrameBox : public QGroupBox {
     }
     QGroupBox::paintEvent(e);
     QPainter p(this);
-    paintLightweights(p, form_, container_);
+    paintLightweights(p, form_, container_, containerIndex_);
   }
 
  public:
@@ -168,6 +244,7 @@ class FrameBox : public QGroupBox {
  private:
   const toolkit::Form& form_;
   std::string container_;
+  int containerIndex_;
 };
 
 toolkit::KeyCode keyCodeOf(const QKeyEvent& e) {
@@ -247,8 +324,9 @@ class FormWidget final : public Surface {
   void syncFromModel() {
     setWindowTitle(qs(form_.caption));
     background_ = qcolor(form_.backColor);
-    // The window's outer size includes its frame and title bar.
-    const QSize client(px(form_.width - 120), px(form_.height - 540));
+    // The window's size is its outer size: a classic frame of 4 pixels on each side and a
+    // title bar of 18 pixels, which the desktop draws around what we draw.
+    const QSize client(px(form_.width - 120), px(form_.height - 390));
     if (client.isValid() && size() != client) setFixedSize(client);
     if (!isVisible()) move(px(form_.left), px(form_.top));
     for (const auto& owned : form_.controls()) syncControl(*owned);
@@ -329,14 +407,14 @@ class FormWidget final : public Surface {
           break;
         }
         case ControlKind::Frame: {
-          auto* frame = new FrameBox(form_, c.name);
+          auto* frame = new FrameBox(form_, c.name, c.index);
           frame->setParent(this);
           frame->setFocusPolicy(Qt::NoFocus);
           w = frame;
           break;
         }
         default: {
-          auto* surface = new Surface(form_, c.name, this);
+          auto* surface = new Surface(form_, c.name, c.index, this);
           surface->setFocusPolicy(Qt::NoFocus);
           w = surface;
           break;
@@ -351,7 +429,7 @@ class FormWidget final : public Surface {
     for (const auto& [c, w] : widgets_) {
       if (c->container.empty()) continue;
       for (const auto& [other, ow] : widgets_) {
-        if (other->name == c->container && other->index == -1) w->setParent(ow);
+        if (other->name == c->container && other->index == c->containerIndex) w->setParent(ow);
       }
     }
     for (const auto& [c, w] : widgets_) w->show();
@@ -432,14 +510,14 @@ class FormWidget final : public Surface {
   }
 
   void syncStacking() {
-    std::vector<std::string> containers{""};
+    std::vector<std::pair<std::string, int>> containers{{"", -1}};
     for (const auto& owned : form_.controls()) {
       if (owned->kind == ControlKind::Frame || owned->kind == ControlKind::PictureBox) {
-        containers.push_back(owned->name);
+        containers.emplace_back(owned->name, owned->index);
       }
     }
-    for (const auto& container : containers) {
-      const auto stack = form_.stackedChildren(container);
+    for (const auto& [container, index] : containers) {
+      const auto stack = form_.stackedChildren(container, index);
       // Raise from the back to the front, so the front-most ends on top.
       for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         if (QWidget* w = widgetOf(**it)) w->raise();

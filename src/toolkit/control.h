@@ -49,6 +49,7 @@ struct Control {
   int index = -1;  // element of a control array, -1 for a plain control
   ControlKind kind = ControlKind::Label;
   std::string container;  // empty: the window itself
+  int containerIndex = -1;  // the element, when the container is a control array
 
   float left = 0, top = 0, width = 0, height = 0;
   Text text;  // caption of labels, buttons and frames; text of text boxes

@@ -27,10 +27,12 @@ const Control& Form::control(std::string_view name, int index) const {
   return const_cast<Form*>(this)->control(name, index);
 }
 
-std::vector<Control*> Form::stackedChildren(std::string_view container) const {
+std::vector<Control*> Form::stackedChildren(std::string_view container, int containerIndex) const {
   std::vector<Control*> out;
   for (const auto& c : controls_) {
-    if (isWindowed(c->kind) && c->container == container) out.push_back(c.get());
+    if (isWindowed(c->kind) && c->container == container && c->containerIndex == containerIndex) {
+      out.push_back(c.get());
+    }
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const Control* a, const Control* b) { return a->zOrder < b->zOrder; });

@@ -54,7 +54,7 @@ class Form {
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
   // The windowed controls of one container ("" for the window), front to back.
-  std::vector<Control*> stackedChildren(std::string_view container) const;
+  std::vector<Control*> stackedChildren(std::string_view container, int containerIndex = -1) const;
   // Brings a windowed control to the front of its container.
   void zOrderFront(Control& c);
 
