@@ -79,17 +79,45 @@ int main(int argc, char** argv) {
   // F2 opens the training window on the preview of the words over the first start page.
   program.pressKey(toolkit::key::F2);
   ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-preview.png")));
-  // The pages behind it, laid out the way the screen keys lead from one to the next.
+  // The pages behind it, one key after the other.
   auto& trainingWindow = program.formAs<training::WORD_TRAINING_TEST>(windows::TRAINING);
-  trainingWindow.control("Pic_Result_Board01").top = -11350;
-  trainingWindow.Show_Start_Menu();
+  program.pressKey(toolkit::key::F1);
   ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-start-page.png")));
-  trainingWindow.control("Pic_Start_MENU").top = -100000;
-  trainingWindow.Show_Explanation_Page();
+  program.pressKey(toolkit::key::F1);
   ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-explanation.png")));
-  trainingWindow.control("Pic_Start1_MENU").top = -100000;
-  trainingWindow.Show_Course_Menu();
+  program.pressKey(toolkit::key::F1);
   ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-course-menu.png")));
+
+  // The first course of the run shows its page over the first question.
+  program.pressKey(toolkit::key::F2);
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-course-page.png")));
+  program.pressKey(toolkit::key::F1);
+  program.typeText(u"acc");
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-question.png")));
+
+  // Two wrong answers: the length hint and the notice, then the copy drill.
+  program.typeText(u"omplishd");
+  program.pressKey(toolkit::key::Enter);
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-wrong-answer.png")));
+  program.typeText(u"acomplished");
+  program.pressKey(toolkit::key::Enter);
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-copy-drill.png")));
+
+  // The next question with two presses of the hint key: the answer half struck through.
+  program.pressKey(toolkit::key::F4);
+  program.pressKey(toolkit::key::F6);
+  program.pressKey(toolkit::key::F6);
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-hint.png")));
+
+  // The rest of the block at different speeds, for every mark on the board.
+  const char16_t* answeredAt[] = {u"9:30:12", u"9:30:15", u"9:30:24", u"9:30:34"};
+  for (const char16_t* time : answeredAt) {
+    if (trainingWindow.screenState() == training::WORD_TRAINING_TEST::RESULT_BOARD) break;
+    clock.set(time);
+    program.typeText(trainingWindow.currentQuestion(training::field::English));
+    program.pressKey(toolkit::key::Enter);
+  }
+  ok &= save(view, windows::TRAINING, out.filePath(QStringLiteral("training-result-board.png")));
   std::filesystem::remove(wordList);
   return ok ? 0 : 1;
 }

@@ -31,6 +31,6 @@ struct WordRecordValues {
 std::optional<WordRecordValues> readWordRecord(toolkit::TextFileReader& file);
 
 // The line that names the program at the foot of each window.
-inline constexpr toolkit::TextView CREDIT_LINE = u"ワードみつけ隊 ソフト　英単語の暗記トレーニング";
+inline constexpr toolkit::TextView CREDIT_LINE = u"ワードみつけ隊 ソフト";
 
 }  // namespace lookup

@@ -83,6 +83,22 @@ struct Control {
   int zOrder = 0;
 };
 
+// Places a control: Top, Left, Width and Height, in this order.
+inline void place(Control& c, float top, float left, float width, float height) {
+  c.top = top;
+  c.left = left;
+  c.width = width;
+  c.height = height;
+}
+
+// Lays a line level at y, from x1 to x2.
+inline void placeLevelLine(Control& line, float y, float x1, float x2) {
+  line.y1 = y;
+  line.y2 = y;
+  line.x1 = x1;
+  line.x2 = x2;
+}
+
 // List boxes show whole lines only: the height a list takes for a wanted height is cut
 // down to its border and a whole number of lines of its font.
 constexpr float kListBorder = 60;  // twips, both edges together

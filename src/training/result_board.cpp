@@ -17,24 +17,17 @@ constexpr std::array<const char*, 7> kCells = {
     "Lab_Risult_No",       "Lab_Risult_Japanese", "Lab_Risult_English",    "Lab_Risult_Time_oldest",
     "Lab_Risult_Time_old", "Lab_Risult_Time_New", "Lab_Risult_Time_Comment"};
 
-void place(Control& c, float top, float left, float width, float height) {
-  c.top = top;
-  c.left = left;
-  c.width = width;
-  c.height = height;
-}
-
 }  // namespace
 
 void WORD_TRAINING_TEST::Show_Result_Board() {
-  place(control("Pic_Result_Board01"), 350, 200, 11000, 6400);
-  place(control("Pic_Result_Board02"), 330, 100, 10700, 5900);
+  toolkit::place(control("Pic_Result_Board01"), 350, 200, 11000, 6400);
+  toolkit::place(control("Pic_Result_Board02"), 330, 100, 10700, 5900);
   Control& title = control("Lab_Risult_Midashi_01");
-  place(title, 20, 200, 3500, 300);
+  toolkit::place(title, 20, 200, 3500, 300);
   title.text = u"今回の結果";
 
   // The header row.
-  place(control("Pic_Risult_Item", 0), 50, 50, 10500, 800);
+  toolkit::place(control("Pic_Risult_Item", 0), 50, 50, 10500, 800);
   struct Header {
     const char* name;
     float top, left, width, height;
@@ -51,7 +44,7 @@ void WORD_TRAINING_TEST::Show_Result_Board() {
   }};
   for (const Header& h : headers) {
     Control& c = control(h.name, 0);
-    place(c, h.top, h.left, h.width, h.height);
+    toolkit::place(c, h.top, h.left, h.width, h.height);
     c.backColor = 0xFFFFFF;
     c.text = Text(h.caption);
   }
@@ -59,19 +52,19 @@ void WORD_TRAINING_TEST::Show_Result_Board() {
   // Six rows: the meaning spans the top of a row, the English, the times and the comment
   // share its lower half.
   for (int row = 1; row <= 6; ++row) {
-    place(control("Pic_Risult_Item", row), 820.0f * static_cast<float>(row) + 50, 50, 10500, 800);
-    place(control("Lab_Risult_No", row), 90, 50, 400, 300);
+    toolkit::place(control("Pic_Risult_Item", row), 820.0f * static_cast<float>(row) + 50, 50, 10500, 800);
+    toolkit::place(control("Lab_Risult_No", row), 90, 50, 400, 300);
     Control& meaning = control("Lab_Risult_Japanese", row);
-    place(meaning, 80, 600, 10000, 330);
+    toolkit::place(meaning, 80, 600, 10000, 330);
     meaning.foreColor = 0x47AB3D;
     Control& english = control("Lab_Risult_English", row);
-    place(english, 350, 780, 2000, 350);
+    toolkit::place(english, 350, 780, 2000, 350);
     english.font->size = 16;
-    place(control("Lab_Risult_Time_oldest", row), 440, 3000, 1600, 350);
-    place(control("Lab_Risult_Time_old", row), 440, 4700, 1600, 350);
-    place(control("Lab_Risult_Time_New", row), 440, 6400, 1600, 350);
+    toolkit::place(control("Lab_Risult_Time_oldest", row), 440, 3000, 1600, 350);
+    toolkit::place(control("Lab_Risult_Time_old", row), 440, 4700, 1600, 350);
+    toolkit::place(control("Lab_Risult_Time_New", row), 440, 6400, 1600, 350);
     Control& comment = control("Lab_Risult_Time_Comment", row);
-    place(comment, 350, 8500, 1600, 480);
+    toolkit::place(comment, 350, 8500, 1600, 480);
     comment.text.clear();
     zOrderFront(comment);
     for (const char* cell : kCells) control(cell, row).backColor = 0xFFFFFF;

@@ -10,24 +10,6 @@ namespace training {
 
 using toolkit::Control;
 
-namespace {
-
-void place(Control& c, float top, float left, float width, float height) {
-  c.top = top;
-  c.left = left;
-  c.width = width;
-  c.height = height;
-}
-
-void placeLine(Control& line, float y, float x1, float x2) {
-  line.y1 = y;
-  line.y2 = y;
-  line.x1 = x1;
-  line.x2 = x2;
-}
-
-}  // namespace
-
 void WORD_TRAINING_TEST::Show_Start_Menu() {
   control("Fram_Information_01").top = -2920;
   control("Fram_Kind_Hint").top = -2000;
@@ -35,35 +17,39 @@ void WORD_TRAINING_TEST::Show_Start_Menu() {
   control("Fram_F6_HINT_ADD").top = -4000;
   control("Fram_sample_01").top = -3920;
 
-  place(control("Pic_Start_MENU"), 350, 200, 11000, 6400);
-  place(control("Pic_Start_MENU_01"), 100, 100, 10700, 6150);
+  toolkit::place(control("Pic_Start_MENU"), 350, 200, 11000, 6400);
+  toolkit::place(control("Pic_Start_MENU_01"), 100, 100, 10700, 6150);
   Control& heading = control("Lab_Start_Menu01_MIDASHI");
-  place(heading, 200, 200, 5000, 500);
+  toolkit::place(heading, 200, 200, 5000, 500);
   heading.borderStyle = 0;
-  place(control("Shap_Start_Menu01_MIDASHI"), 140, 150, 4600, 500);
+  toolkit::place(control("Shap_Start_Menu01_MIDASHI"), 140, 150, 4600, 500);
   // The dialogue lines are wider than the page: what lies beyond its edge is cut off.
   for (int n = 1; n <= 11; ++n) {
     char name[40];
     std::snprintf(name, sizeof name, "Lab_Start_Menu01_Sentence_%02d", n);
     Control& sentence = control(name);
-    place(sentence, 800.0f + 400.0f * static_cast<float>(n - 1), 150, 11000, 400);
+    toolkit::place(sentence, 800.0f + 400.0f * static_cast<float>(n - 1), 150, 11000, 400);
     sentence.borderStyle = 0;
   }
-  placeLine(control("Line_Start_Menu01_Sentence"), 5600, 3100, 6700);
+  toolkit::placeLevelLine(control("Line_Start_Menu01_Sentence"), 5600, 3100, 6700);
 
   Screen_State = START_PAGE;
+  setStartKeys();
+}
+
+void WORD_TRAINING_TEST::setStartKeys() {
   setFunctionKeys({{{u"NEXT", 14}, {u"", 14}, {u"NEXT", 14}, {u"", 14}, {u"", 14}, {u"", 14},
                     {u"", 14}, {u"END", 14}}});
 }
 
 // The captions of the start page stay.
 void WORD_TRAINING_TEST::Show_Explanation_Page() {
-  place(control("Pic_Start1_MENU"), 350, 200, 11000, 6400);
-  place(control("Pic_Start1_MENU_01"), 100, 100, 10700, 6150);
-  place(control("Lab_Start1_MENU_01"), 0, 200, 10700, 6200);
-  placeLine(control("Line_Start2_Menu01_Sentence_01"), 1895, 1800, 9550);
-  placeLine(control("Line_Start2_Menu01_Sentence_02"), 3780, 1900, 7900);
-  placeLine(control("Line_Start2_Menu01_Sentence_03"), 5040, 230, 4650);
+  toolkit::place(control("Pic_Start1_MENU"), 350, 200, 11000, 6400);
+  toolkit::place(control("Pic_Start1_MENU_01"), 100, 100, 10700, 6150);
+  toolkit::place(control("Lab_Start1_MENU_01"), 0, 200, 10700, 6200);
+  toolkit::placeLevelLine(control("Line_Start2_Menu01_Sentence_01"), 1895, 1800, 9550);
+  toolkit::placeLevelLine(control("Line_Start2_Menu01_Sentence_02"), 3780, 1900, 7900);
+  toolkit::placeLevelLine(control("Line_Start2_Menu01_Sentence_03"), 5040, 230, 4650);
   Control& prompt = control("Lab_Pic_Start1_MENU_COM");
   prompt.top = 6870;
   prompt.left = 800;
@@ -74,12 +60,17 @@ void WORD_TRAINING_TEST::Show_Explanation_Page() {
 // The caller sets the screen state.
 void WORD_TRAINING_TEST::Show_Course_Menu() {
   control("Lab_Pic_Start1_MENU_COM").top = -20000;
-  place(control("Pic_Start2_MENU"), 350, 200, 11000, 6400);
-  place(control("Pic_Start2_MENU_01"), 200, 200, 10500, 5900);
-  place(control("Lab_Start2_MENU_01"), 500, 1500, 8000, 6200);
+  toolkit::place(control("Pic_Start2_MENU"), 350, 200, 11000, 6400);
+  toolkit::place(control("Pic_Start2_MENU_01"), 200, 200, 10500, 5900);
+  toolkit::place(control("Lab_Start2_MENU_01"), 500, 1500, 8000, 6200);
+  setCourseMenuKeys();
+  Course_Menu_Shown = 1;
+}
+
+// The F2 to F7 buttons name the course their key starts.
+void WORD_TRAINING_TEST::setCourseMenuKeys() {
   setFunctionKeys({{{u"HELP", 14}, {u"産卵期", 14}, {u"ふ化時", 14}, {u"雛誕生", 14}, {u"幼鳥期", 14},
                     {u"成鳥期", 14}, {u"旅立ち", 14}, {u"END", 14}}});
-  Course_Menu_Shown = 1;
 }
 
 // The prompt line keeps whatever text it holds.

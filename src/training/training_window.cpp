@@ -177,11 +177,7 @@ void WORD_TRAINING_TEST::ComHint_Click() {
 }
 
 void WORD_TRAINING_TEST::showMouseNotice() {
-  Control& notice = control("FramAdd1");
-  notice.top = 5350;
-  notice.left = 200;
-  notice.height = 1400;
-  notice.width = 5340;
+  toolkit::place(control("FramAdd1"), 5350, 200, 5340, 1400);
   setFocus(control("Text_Answer_01"));
 }
 

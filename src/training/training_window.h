@@ -24,8 +24,11 @@ namespace training {
 //   marks.cpp            marks of the answer times and the row score with its comment
 //   result_board.cpp     the result board and the preview of the words
 //   start_pages.cpp      start page, explanation page, course menu, course-page keys
-// The drill (screen keys, course start, questions and timing, sweep, answers and hints)
-// belongs in files of its own beside these; its form variables are declared below.
+//   screen_keys.cpp      the key handler: every key on every screen, the warning, scrolling
+//   course_start.cpp     the six course starts and their course pages
+//   questions.cpp        showing the next question and timing the answer
+//   sweep.cpp            passed words leave the list; the next block or the course menu
+//   answering.cpp        keys while questions are asked: answers, hints, the copy drill
 //
 // The form variables live as long as the window object: an unload destroys the controls
 // only, and the next load finds the values of the previous visit.
@@ -58,6 +61,7 @@ class WORD_TRAINING_TEST final : public toolkit::Form {
   // Handlers.
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_KeyDown(toolkit::KeyCode keyCode, toolkit::ShiftState shift) override;
   void onClick(toolkit::Control& c) override;
   void ComHelp_Click();
   void ComSecret_Click();
@@ -77,6 +81,17 @@ class WORD_TRAINING_TEST final : public toolkit::Form {
   void Show_Explanation_Page();
   void Show_Course_Menu();
   void Set_Course_Page_Keys();
+  void Start_Selected_Course();
+  void Start_Course_02();
+  void Start_Course_03();
+  void Start_Course_04();
+  void Start_Course_05();
+  void Start_Course_06();
+  void Start_Course_07();
+  void Show_Next_Question();
+  void Record_Answer_Time();
+  void Calc_Answer_Time();
+  void Sweep_Passed_Words();
 
   // What the window holds, for the screens and for checks from outside.
   std::int16_t screenState() const { return Screen_State; }
@@ -98,6 +113,17 @@ class WORD_TRAINING_TEST final : public toolkit::Form {
   // The course chosen on the course menu, 2 ... 7; the next list build reads it.
   std::int16_t courseNo() const { return Course_No; }
   void setCourseNo(std::int16_t course) { Course_No = course; }
+  std::int16_t blockSize() const { return Block_Size; }
+  // The question being asked, its fields as the question list held them when it was shown.
+  const toolkit::Text& currentQuestion(int fieldNo) const {
+    return Current_Question.at(static_cast<std::size_t>(fieldNo));
+  }
+  const toolkit::Text& startTime() const { return Start_Time; }
+  const toolkit::Text& penaltySeconds() const { return Penalty_Seconds; }
+  std::int16_t mistakeCount() const { return Mistake_Count; }
+  std::int16_t copyCount() const { return Copy_Count; }
+  std::int16_t hintCount() const { return Hint_Count; }
+  std::int16_t enterCount() const { return Enter_Count; }
 
  private:
   toolkit::FormDesign design() const override;
@@ -120,12 +146,36 @@ class WORD_TRAINING_TEST final : public toolkit::Form {
   // word_slots.cpp
   void Read_Word_List();
 
+  // start_pages.cpp: the caption sets of the start pages and of the course menu.
+  void setStartKeys();
+  void setCourseMenuKeys();
+
   // question_list.cpp
   void Build_Question_List();
   void Reverse_Words();
   void Interleave_Words();
   void Fill_Question_List(const std::vector<toolkit::Text>& source);
   toolkit::Text& Q(int record, int fieldNo);
+
+  // screen_keys.cpp
+  void scrollBoardUp();
+  void scrollBoardDown();
+  void showWarning();
+  void openWordList();
+  void setTrainingKeys();
+
+  // course_start.cpp
+  struct Course;
+  void startCourse(const Course& course);
+
+  // answering.cpp
+  void trainingKeyDown(toolkit::KeyCode keyCode);
+  void checkAnswer();
+  bool isAccepted(const toolkit::Text& typed);
+  void Show_Kind_Hint();
+  void Show_Wrong_Notice();
+  void Check_Copy_Drill();
+  void showF6Hint();
 
   // marks.cpp
   void Mark_Time_oldest();
