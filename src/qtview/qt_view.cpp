@@ -127,7 +127,7 @@ void drawLabelText(QPainter& p, const QRect& r, const QString& text, const QFont
 // Labels, lines and shapes of one container on the container's surface. Among themselves
 // they stack like the windowed controls: the earlier in design order (or the one brought to
 // the front) lies on top, so they are painted from the back.
-void paintLightweights(QPainter& p, const toolkit::Form& form, const std::string& container,
+void paintLightweightsOf(QPainter& p, const toolkit::Form& form, const std::string& container,
                        int containerIndex) {
   p.setRenderHint(QPainter::Antialiasing, false);
   std::vector<const Control*> painted;
@@ -197,54 +197,50 @@ void paintLightweights(QPainter& p, const toolkit::Form& form, const std::string
   }
 }
 
+// What a container draws of its own: its background, then its labels, lines and shapes.
+struct ContainerContents {
+  const toolkit::Form& form;
+  std::string container;
+  int containerIndex = -1;
+  QColor background = Qt::white;
+
+  void fill(QPainter& p, const QRect& r) const { p.fillRect(r, background); }
+  void paintLightweights(QPainter& p) const {
+    paintLightweightsOf(p, form, container, containerIndex);
+  }
+};
+
 // The window itself and picture boxes: a surface with its own labels, lines and shapes.
 class Surface : public QWidget {
  public:
-  Surface(const toolkit::Form& form, std::string container, int containerIndex = -1,
-          QWidget* parent = nullptr)
-      : QWidget(parent), form_(form), container_(std::move(container)),
-        containerIndex_(containerIndex) {}
+  explicit Surface(ContainerContents contents, QWidget* parent = nullptr)
+      : QWidget(parent), contents(std::move(contents)) {}
+  ContainerContents contents;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), background_);
-    paintLightweights(p, form_, container_, containerIndex_);
+    contents.fill(p, rect());
+    contents.paintLightweights(p);
   }
-
- public:
-  QColor background_ = Qt::white;
-
- private:
-  const toolkit::Form& form_;
-  std::string container_;
-  int containerIndex_;
 };
 
 // A frame: the classic group box with its caption set into the line, plus its own labels.
 class FrameBox : public QGroupBox {
  public:
-  FrameBox(const toolkit::Form& form, std::string container, int containerIndex)
-      : form_(form), container_(std::move(container)), containerIndex_(containerIndex) {}
+  explicit FrameBox(ContainerContents contents) : contents(std::move(contents)) {}
+  ContainerContents contents;
 
  protected:
   void paintEvent(QPaintEvent* e) override {
     {
       QPainter p(this);
-      p.fillRect(rect(), background_);
+      contents.fill(p, rect());
     }
     QGroupBox::paintEvent(e);
     QPainter p(this);
-    paintLightweights(p, form_, container_, containerIndex_);
+    contents.paintLightweights(p);
   }
-
- public:
-  QColor background_ = Qt::white;
-
- private:
-  const toolkit::Form& form_;
-  std::string container_;
-  int containerIndex_;
 };
 
 toolkit::KeyCode keyCodeOf(const QKeyEvent& e) {
@@ -281,8 +277,20 @@ toolkit::KeyCode keyCodeOf(const QKeyEvent& e) {
       return 33;
     case Qt::Key_PageDown:
       return 34;
+    case Qt::Key_Shift:
+      return toolkit::key::Shift;
+    case Qt::Key_Control:
+      return toolkit::key::Control;
+    case Qt::Key_Alt:
+      return toolkit::key::Alt;
+    case Qt::Key_CapsLock:
+      return 20;
+    case Qt::Key_Insert:
+      return 45;
     default:
-      return e.text().isEmpty() ? toolkit::KeyCode{-1} : toolkit::keyCodeOf(u'!');
+      // Every key reaches the window's handler; one it has no name for comes as a code
+      // that no handler acts on.
+      return toolkit::keyCodeOf(u'!');
   }
 }
 
@@ -300,7 +308,7 @@ toolkit::ShiftState shiftOf(const QKeyEvent& e) {
 class FormWidget final : public Surface {
  public:
   FormWidget(View& view, toolkit::Program& program, toolkit::Form& form)
-      : Surface(form, ""), view_(view), program_(program), form_(form),
+      : Surface(ContainerContents{form, ""}), view_(view), program_(program), form_(form),
         loadCount_(form.loadCount()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     build();
@@ -323,7 +331,7 @@ class FormWidget final : public Surface {
 
   void syncFromModel() {
     setWindowTitle(qs(form_.caption));
-    background_ = qcolor(form_.backColor);
+    contents.background = qcolor(form_.backColor);
     // The window's size is its outer size: a classic frame of 4 pixels on each side and a
     // title bar of 18 pixels, which the desktop draws around what we draw.
     const QSize client(px(form_.width - 120), px(form_.height - 390));
@@ -407,14 +415,14 @@ class FormWidget final : public Surface {
           break;
         }
         case ControlKind::Frame: {
-          auto* frame = new FrameBox(form_, c.name, c.index);
+          auto* frame = new FrameBox(ContainerContents{form_, c.name, c.index});
           frame->setParent(this);
           frame->setFocusPolicy(Qt::NoFocus);
           w = frame;
           break;
         }
         default: {
-          auto* surface = new Surface(form_, c.name, c.index, this);
+          auto* surface = new Surface(ContainerContents{form_, c.name, c.index}, this);
           surface->setFocusPolicy(Qt::NoFocus);
           w = surface;
           break;
@@ -496,9 +504,9 @@ class FormWidget final : public Surface {
       return;
     }
     if (auto* surface = dynamic_cast<Surface*>(w)) {
-      surface->background_ = qcolor(c.backColor.value_or(0xFFFFFF));
+      surface->contents.background = qcolor(c.backColor.value_or(0xFFFFFF));
     } else if (auto* frame = dynamic_cast<FrameBox*>(w)) {
-      frame->background_ = qcolor(c.backColor.value_or(form_.backColor));
+      frame->contents.background = qcolor(c.backColor.value_or(form_.backColor));
     }
     QPalette pal = w->palette();
     if (c.foreColor) {
@@ -636,7 +644,6 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const toolkit::KeyCode code = keyCodeOf(*key);
-  if (code < 0) return false;
 
   // The window's own key handler first; then the key goes on to the focused control.
   const bool goesOn = program_.keyDown(code, shiftOf(*key));

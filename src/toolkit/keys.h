@@ -12,6 +12,9 @@ namespace key {
 constexpr KeyCode Backspace = 8;
 constexpr KeyCode Tab = 9;
 constexpr KeyCode Enter = 13;
+constexpr KeyCode Shift = 16;
+constexpr KeyCode Control = 17;
+constexpr KeyCode Alt = 18;
 constexpr KeyCode Escape = 27;
 constexpr KeyCode Space = 32;
 constexpr KeyCode Up = 38;

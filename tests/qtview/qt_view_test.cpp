@@ -95,7 +95,8 @@ class QtViewTest : public QObject {
     QWidget* box = widget("Box");
     QCOMPARE(QApplication::focusWidget(), box);
     typeInto(box, QStringLiteral("ab"));
-    QCOMPARE(form.seen, (std::vector<std::string>{"65:", "66:a"}));
+    QTest::keyClick(box, Qt::Key_Shift);  // a key with no text reaches the handler too
+    QCOMPARE(form.seen, (std::vector<std::string>{"65:", "66:a", "16:ab"}));
     QCOMPARE(static_cast<QLineEdit*>(box)->text(), QStringLiteral("ab"));
     QCOMPARE(form.control("Box").text, std::u16string(u"ab"));
   }
