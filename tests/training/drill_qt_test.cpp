@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
-#include <cstdio>
+#include <string>
 #include <filesystem>
 
 #include "lookup/lookup_window.h"
@@ -111,9 +111,7 @@ class DrillQtTest : public QObject {
       type(words[n - 1]);
       QCOMPARE(answerBox->text(), words[n - 1]);
       second += 2;
-      char time[16];
-      std::snprintf(time, sizeof time, "9:00:%02d", second);
-      clock_.set(toolkit::fromUtf8(time));
+      clock_.set(toolkit::fromUtf8((second < 10 ? "9:00:0" : "9:00:") + std::to_string(second)));
       press(Qt::Key_Return);
       if (n < 5) QCOMPARE(answerBox->text(), QString());
     }
