@@ -39,10 +39,11 @@ class DrillTest : public TrainingFixture {
  protected:
   DrillTest() { setTime(10 * 3600); }
 
-  Keys keys() {
+  Keys keys() { return keysOf(training()); }
+  static Keys keysOf(const WORD_TRAINING_TEST& w) {
     Keys out;
     for (const char* name : WORD_TRAINING_TEST::FUNCTION_KEYS) {
-      const auto& b = training().control(name);
+      const auto& b = w.control(name);
       out.emplace_back(b.text, b.font->size);
     }
     return out;
@@ -244,6 +245,119 @@ TEST_F(DrillTest, F7GoesBackToTheCourseMenu) {
   EXPECT_EQ(questionOrder(), (std::vector<Text>{u"w3", u"w2", u"w1"}));
 }
 
+TEST_F(DrillTest, TheFirstCourseStartOfARunShowsThePageOfTheChosenCourse) {
+  writeWords(numberedWords(3));
+  struct Case {
+    KeyCode choose;
+    const char* number;
+    const char* shape;
+    const char* title;
+    std::int16_t block;
+    KeyCode leave;  // one of the keys that leave a course page
+  };
+  const Case cases[] = {
+      {key::F2, "02", "Shape_SANRANKI", "Lab__SANRANKI", 5, key::F4},
+      {key::F3, "03", "Shape_FUKAKI", "Lab__FUKAKI", 10, key::F5},
+      {key::F4, "04", "Shape_HINATAN", "Lab__HINATAN", 20, key::F6},
+      {key::F5, "05", "Shape_YOUCYOU", "Lab__YOUCYOU", 30, key::F7},
+      {key::F6, "06", "Shape_SEICYOU", "Lab__SEICYOU", 30, key::F1},
+      {key::F7, "07", "Shape1", "Label2", 30, key::F3},
+  };
+  const auto box = [](const toolkit::Control& c) { return std::array<float, 4>{c.left, c.top, c.width, c.height}; };
+  program.show("PLACEHOLDER");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.number);
+    // A window of its own per course, so that each start is the first of its run.
+    const std::string name = std::string("TRAINING_") + k.number;
+    program.registerForm(name, [this](toolkit::Program& p) {
+      return std::make_unique<WORD_TRAINING_TEST>(p, path);
+    });
+    program.show(name);
+    auto& w = program.formAs<WORD_TRAINING_TEST>(name);
+    for (int page = 0; page < 3; ++page) program.pressKey(key::F1);
+    ASSERT_EQ(w.screenState(), WORD_TRAINING_TEST::COURSE_MENU);
+    program.pressKey(k.choose);
+    EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::COURSE_PAGE);
+    EXPECT_EQ(w.courseNo(), k.choose - key::F1 + 1);
+    EXPECT_EQ(w.blockSize(), k.block);
+    const std::string page = std::string("Pic_Course_") + k.number;
+    EXPECT_EQ(box(w.control(page)), (std::array<float, 4>{200, 350, 11000, 6400}));
+    EXPECT_EQ(box(w.control(page + "_01")), (std::array<float, 4>{200, 200, 10500, 5900}));
+    EXPECT_EQ(box(w.control(std::string("Lab_Course_") + k.number)), (std::array<float, 4>{500, 400, 9500, 6200}));
+    EXPECT_EQ(w.control(k.shape).top, 5000);
+    EXPECT_EQ(w.control(k.shape).left, 8500);
+    EXPECT_EQ(w.control(k.title).top, 5200);
+    EXPECT_EQ(w.control(k.title).left, 8800);
+    EXPECT_EQ(keysOf(w), kCoursePageKeys);
+    EXPECT_EQ(w.currentQuestion(field::English), u"w1");
+
+    wait(7);
+    program.pressKey(k.leave);
+    EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::TRAINING);
+    for (const char* number : {"02", "03", "04", "05", "06", "07"}) {
+      EXPECT_EQ(w.control(std::string("Pic_Course_") + number).top, -100000) << number;
+    }
+    EXPECT_EQ(w.control("Lab_Pic_Start1_MENU_COM").top, -6870);
+    EXPECT_EQ(keysOf(w), kTrainingKeys);
+    EXPECT_EQ(w.startTime(), clock.timeOfDay());
+    EXPECT_EQ(w.questionNo(), 1);
+    program.unload(w);
+  }
+}
+
+TEST_F(DrillTest, PresetsOfCourses6And7ReachThePreviewAndTheListsOfLaterStarts) {
+  writeWords(numberedWords(7));
+  toCourseMenu();
+  startCourse(key::F6);  // the first start drills the list of the load, without presets
+  EXPECT_EQ(training().questionField(1, field::Time_old), u"9999");
+  const auto statuses = [&] {
+    std::vector<Text> out;
+    for (std::int16_t r = 1; r <= training().questionCount(); ++r) out.push_back(training().questionField(r, field::Status));
+    return out;
+  };
+
+  // A new load builds its list with the chosen course's preset, and the preview scores it.
+  reload();
+  auto& w = training();
+  EXPECT_EQ(statuses(), (std::vector<Text>{u"50", u"50", u"50", u"50", u"50", u"50", u""}));
+  for (int row = 1; row <= 6; ++row) {
+    EXPECT_EQ(c("Lab_Risult_Time_old", row).text, u"") << row;
+    EXPECT_EQ(c("Lab_Risult_Time_Comment", row).top, -2000) << row;
+  }
+  program.pressKey(key::F1);  // the sweep on the preview keeps every record
+  EXPECT_EQ(w.questionCount(), 7);
+  EXPECT_EQ(w.questionField(1, field::Time_oldest), u"8000");
+  EXPECT_EQ(w.questionField(1, field::Time_old), u"9999");
+
+  // A later start of course 7 builds a list with both older times preset.
+  program.pressKey(key::F1);
+  program.pressKey(key::F1);
+  program.pressKey(key::F7);
+  ASSERT_EQ(w.screenState(), WORD_TRAINING_TEST::TRAINING_NEXT);
+  for (std::int16_t r = 1; r <= 7; ++r) {
+    EXPECT_EQ(w.questionField(r, field::Time_oldest), u"8000") << r;
+    EXPECT_EQ(w.questionField(r, field::Time_old), u"8000") << r;
+    EXPECT_EQ(w.questionField(r, field::Time_New), u"9999") << r;
+  }
+  // One fast answer each passes a word, as soon as its row is on the board.
+  for (int q = 1; q <= 7; ++q) answerIn(2);
+  ASSERT_EQ(w.screenState(), WORD_TRAINING_TEST::RESULT_BOARD);
+  EXPECT_EQ(statuses(), (std::vector<Text>{u"555", u"555", u"555", u"555", u"555", u"555", u""}));
+  for (int row = 1; row <= 6; ++row) {
+    EXPECT_EQ(c("Lab_Risult_Time_oldest", row).text, u"") << row;
+    EXPECT_EQ(c("Lab_Risult_Time_old", row).text, u"") << row;
+    EXPECT_EQ(c("Lab_Risult_Time_Comment", row).text, u" ◎ 合格") << row;
+  }
+  const Text seventh = w.questionField(7, field::English);
+  program.pressKey(key::Space);
+  EXPECT_EQ(questionOrder(), (std::vector<Text>{seventh}));
+
+  reload();
+  EXPECT_EQ(statuses(), (std::vector<Text>{u"550", u"550", u"550", u"550", u"550", u"550", u""}));
+  program.pressKey(key::Space);
+  EXPECT_EQ(training().questionCount(), 7);  // not even 550 passes on the preview
+}
+
 // --- Screen keys ---
 
 TEST_F(DrillTest, KeysAPageDoesNotUseYetShowTheWarningUntilTheNextKey) {
@@ -253,29 +367,30 @@ TEST_F(DrillTest, KeysAPageDoesNotUseYetShowTheWarningUntilTheNextKey) {
   const auto& warning = c("Fram_warn_01");
   program.pressKey(key::F1);
 
-  program.pressKey(key::F2);
-  EXPECT_EQ(warning.top, 3300);
-  EXPECT_EQ(warning.left, 2660);
-  EXPECT_EQ(warning.width, 4860);
-  EXPECT_EQ(warning.height, 1170);
-  EXPECT_EQ(front(), "FramAdd1");  // the start page does not bring it forward
-  EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::START_PAGE);
-  program.pressKey(key::Space);  // nothing on a page, but the warning goes
-  EXPECT_EQ(warning.top, -5300);
-  EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::START_PAGE);
-  program.click("ComNext");
-  ASSERT_EQ(c("FramAdd1").top, 5350);
-  program.pressKey(key::Enter);
-  EXPECT_EQ(c("FramAdd1").top, -5330);
-  EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::START_PAGE);
-
-  program.pressKey(key::F1);
-  program.pressKey(key::F7);
-  EXPECT_EQ(warning.top, 3300);
-  EXPECT_EQ(front(), "Fram_warn_01");
-  EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::EXPLANATION_PAGE);
-
-  program.pressKey(key::F1);
+  // The start page does not bring the warning forward; the explanation page does.
+  for (const auto& [page, front_] : {std::pair{WORD_TRAINING_TEST::START_PAGE, "FramAdd1"},
+                                     std::pair{WORD_TRAINING_TEST::EXPLANATION_PAGE, "Fram_warn_01"}}) {
+    for (const KeyCode k : {key::F2, key::F4, key::F5, key::F6, key::F7}) {
+      SCOPED_TRACE(k);
+      program.pressKey(k);
+      EXPECT_EQ(warning.top, 3300);
+      EXPECT_EQ(warning.left, 2660);
+      EXPECT_EQ(warning.width, 4860);
+      EXPECT_EQ(warning.height, 1170);
+      EXPECT_EQ(front(), front_);
+      EXPECT_EQ(w.screenState(), page);
+      program.pressKey(key::Space);  // nothing on a page, but the warning goes
+      EXPECT_EQ(warning.top, -5300);
+      EXPECT_EQ(w.screenState(), page);
+    }
+    program.click("ComNext");
+    ASSERT_EQ(c("FramAdd1").top, 5350);
+    program.pressKey(key::Enter);
+    EXPECT_EQ(c("FramAdd1").top, -5330);
+    EXPECT_EQ(w.screenState(), page);
+    program.pressKey(key::F1);
+  }
+  ASSERT_EQ(w.screenState(), WORD_TRAINING_TEST::COURSE_MENU);
   program.pressKey(key::F1);  // nothing on the course menu, not even a warning
   EXPECT_EQ(warning.top, -5300);
   EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::COURSE_MENU);
@@ -321,28 +436,91 @@ TEST_F(DrillTest, F8LeavesForTheWordListFromEveryScreenAndEndsTheProgramFromTheB
   EXPECT_TRUE(program.ended());
 }
 
-TEST_F(DrillTest, ABoardOfSevenRecordsScrollsOneRecordAtATime) {
+TEST_F(DrillTest, ThePreviewAndABoardOfSevenRecordsScrollOneRecordAtATime) {
   writeWords(numberedWords(7));
+  auto& w = openTraining();
+  for (const auto board : {WORD_TRAINING_TEST::PREVIEW, WORD_TRAINING_TEST::RESULT_BOARD}) {
+    SCOPED_TRACE(board);
+    if (board == WORD_TRAINING_TEST::RESULT_BOARD) {
+      toCourseMenu();
+      startCourse(key::F3);
+      for (int q = 1; q <= 7; ++q) answerIn(2);
+    }
+    ASSERT_EQ(w.screenState(), board);
+    ASSERT_EQ(w.boardRecord(), 6);
+    // Not shown on this board, not scored by it: the result board finds what the preview wrote.
+    EXPECT_EQ(w.questionField(7, field::Status), board == WORD_TRAINING_TEST::PREVIEW ? u"" : u"0");
+    struct Step {
+      KeyCode key;
+      int top;
+    };
+    for (const Step& step : {Step{key::Down, 1}, Step{key::Down, 1}, Step{key::Up, 0}, Step{key::Up, 0},
+                             Step{key::F7, 1}, Step{key::F5, 0}, Step{key::F6, 1}, Step{key::F4, 0}}) {
+      program.pressKey(step.key);
+      EXPECT_EQ(w.boardTop(), step.top) << step.key;
+      EXPECT_EQ(c("Lab_Risult_No", 1).text, toolkit::fromUtf8(std::to_string(step.top + 1)));
+      EXPECT_EQ(c("Lab_Risult_No", 6).text, toolkit::fromUtf8(std::to_string(step.top + 6)));
+      EXPECT_EQ(w.screenState(), board);
+    }
+    EXPECT_EQ(w.questionField(7, field::Status), board == WORD_TRAINING_TEST::PREVIEW ? u"0" : u"5");
+  }
+  EXPECT_EQ(c("Lab_Risult_Time_New", 6).text, u"◎ 2 秒");
+}
+
+TEST_F(DrillTest, F1F3AndSpaceLeaveThePreviewForTheStartPage) {
+  writeWords(numberedWords(2));
+  openTraining();
+  for (const KeyCode k : {key::Enter, key::F2, key::F1, key::F3, key::Space}) {
+    SCOPED_TRACE(k);
+    program.pressKey(k);
+    const bool leaves = k != key::Enter && k != key::F2;
+    EXPECT_EQ(training().screenState(), leaves ? WORD_TRAINING_TEST::START_PAGE : WORD_TRAINING_TEST::PREVIEW);
+    EXPECT_EQ(c("Pic_Result_Board01").top, leaves ? -11350 : 350);
+    EXPECT_EQ(keys(), leaves ? kStartKeys : kBoardKeys);
+    reload();
+  }
+}
+
+TEST_F(DrillTest, TheSweepDropsThePassedWordsAndTheNextBoardShowsOnlyTheRest) {
+  writeWords(numberedWords(6));
   toCourseMenu();
   auto& w = startCourse(key::F3);
-  for (int q = 1; q <= 7; ++q) answerIn(2);
-  ASSERT_EQ(w.screenState(), WORD_TRAINING_TEST::RESULT_BOARD);
-  ASSERT_EQ(w.boardRecord(), 6);
-  EXPECT_EQ(w.questionField(7, field::Status), u"");  // not shown, not scored
-  struct Step {
-    KeyCode key;
-    int top;
-  };
-  for (const Step& step : {Step{key::Down, 1}, Step{key::Down, 1}, Step{key::F7, 1}, Step{key::Up, 0},
-                           Step{key::F5, 0}, Step{key::F6, 1}, Step{key::F4, 0}}) {
-    program.pressKey(step.key);
-    EXPECT_EQ(w.boardTop(), step.top) << step.key;
-    EXPECT_EQ(c("Lab_Risult_No", 1).text, toolkit::fromUtf8(std::to_string(step.top + 1)));
-    EXPECT_EQ(c("Lab_Risult_No", 6).text, toolkit::fromUtf8(std::to_string(step.top + 6)));
-    EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::RESULT_BOARD);
+  // Words 2 and 5 are answered fast three times, the others slowly.
+  for (int block = 1; block <= 3; ++block) {
+    for (int q = 1; q <= 6; ++q) {
+      const Text english = w.currentQuestion(field::English);
+      answerIn(english == u"w2" || english == u"w5" ? 2 : 30);
+    }
+    ASSERT_EQ(w.screenState(), WORD_TRAINING_TEST::RESULT_BOARD);
+    if (block < 3) program.pressKey(key::Space);
   }
-  EXPECT_EQ(w.questionField(7, field::Status), u"5");
-  EXPECT_EQ(c("Lab_Risult_Time_New", 6).text, u"◎ 2 秒");
+  ASSERT_EQ(w.questionField(2, field::Status), u"555");
+  ASSERT_EQ(w.questionField(5, field::Status), u"555");
+  ASSERT_EQ(c("Lab_Risult_Time_New", 1).text, u"▲ 30 秒");
+  program.pressKey(key::Space);
+  EXPECT_EQ(questionOrder(), (std::vector<Text>{u"w1", u"w3", u"w4", u"w6"}));
+  EXPECT_EQ(w.screenState(), WORD_TRAINING_TEST::TRAINING_NEXT);
+  EXPECT_EQ(w.questionNo(), 1);
+  EXPECT_EQ(w.currentQuestion(field::English), u"w1");
+  for (std::int16_t r = 1; r <= 4; ++r) {
+    EXPECT_EQ(w.questionField(r, field::Time_oldest), u"30") << r;
+    EXPECT_EQ(w.questionField(r, field::Time_old), u"30") << r;
+    EXPECT_EQ(w.questionField(r, field::Time_New), u"9999") << r;
+  }
+
+  // The next board: a passed-over word shows no new time, and the rows of the two words
+  // that left are empty.
+  program.pressKey(key::F4);
+  for (int q = 2; q <= 4; ++q) answerIn(3);
+  ASSERT_EQ(w.screenState(), WORD_TRAINING_TEST::RESULT_BOARD);
+  EXPECT_EQ(c("Lab_Risult_Time_New", 1).text, u"");
+  EXPECT_EQ(c("Lab_Risult_Time_New", 2).text, u"◎ 3 秒");
+  for (int row = 5; row <= 6; ++row) {
+    for (const char* cell : {"Lab_Risult_No", "Lab_Risult_Japanese", "Lab_Risult_English", "Lab_Risult_Time_oldest",
+                             "Lab_Risult_Time_old", "Lab_Risult_Time_New", "Lab_Risult_Time_Comment"}) {
+      EXPECT_EQ(c(cell, row).text, u"") << cell << " " << row;
+    }
+  }
 }
 
 // --- Answers, hints and the copy drill ---
@@ -573,6 +751,15 @@ TEST_F(DrillTest, F6StrikesTheAnswerThroughAndTakesTheLinesAwayStepByStep) {
   EXPECT_EQ(c("Fram_F6_HINT_ADD").top, -4000);
   EXPECT_EQ(w.hintCount(), 0);
   EXPECT_EQ(w.penaltySeconds(), u"0");
+  // The note to press F6 again goes with the first Enter that brings an answer.
+  program.pressKey(key::F6);
+  ASSERT_EQ(c("Fram_F6_HINT_ADD").top, 5250);
+  for (const Text typed : {u"", u" "}) {
+    answer(typed);
+    EXPECT_EQ(c("Fram_F6_HINT_ADD").top, 5250);
+  }
+  answer(u"pea");
+  EXPECT_EQ(c("Fram_F6_HINT_ADD").top, -5100);
 }
 
 TEST_F(DrillTest, TheEnterPromptShowsUntilTheThirdEnterOfTheRun) {

@@ -94,5 +94,40 @@ TEST_F(RowScoreTest, TheBoardMarksEachTimeAndCommentsOnThreeScores) {
   EXPECT_EQ(w.control("Lab_Risult_Time_Comment", 4).backColor, 0xFFFFFFu);
 }
 
+TEST_F(RowScoreTest, EachRowIsMarkedByTheLengthOfItsOwnEnglishBlanksIncluded) {
+  // "take part in" has 12 characters, blanks included: 16 seconds are fast for it (below 18),
+  // would be medium without its blanks, and are slow for "a".
+  std::vector<Word> words;
+  for (int r = 1; r <= 7; ++r) {
+    words.push_back(r % 2 == 0 ? Word{u"take part in", u"参加する"} : Word{u"a", u"一つの"});
+  }
+  writeWords(words);
+  auto& w = openTraining();
+  for (std::int16_t r = 1; r <= 7; ++r) {
+    w.questionField(r, field::Time_oldest) = u"16";
+    w.questionField(r, field::Time_old) = u"16";
+    w.questionField(r, field::Time_New) = r == 2 ? u"9999" : u"16";
+  }
+  w.Show_Result_Board();
+  // Scrolled by one, every row shows another record than before, of the other length, and
+  // record 2's empty new time comes into a row that showed a time.
+  for (const int top : {0, 1}) {
+    if (top == 1) program.pressKey(toolkit::key::Down);
+    ASSERT_EQ(w.boardTop(), top);
+    for (int row = 1; row <= 6; ++row) {
+      const int record = top + row;
+      const bool phrase = record % 2 == 0;
+      const Text cell = phrase ? u"◎ 16 秒" : u"▲ 16 秒";
+      EXPECT_EQ(w.control("Lab_Risult_Time_oldest", row).text, cell) << top << " row " << row;
+      EXPECT_EQ(w.control("Lab_Risult_Time_old", row).text, cell) << top << " row " << row;
+      EXPECT_EQ(w.control("Lab_Risult_Time_New", row).text, record == 2 ? u"" : cell) << top << " row " << row;
+      EXPECT_EQ(w.questionField(static_cast<std::int16_t>(record), field::Status),
+                phrase ? (record == 2 ? u"550" : u"555") : u"0") << "record " << record;
+      EXPECT_EQ(w.control("Lab_Risult_Time_Comment", row).text,
+                phrase && record != 2 ? u" ◎ 合格" : u"") << top << " row " << row;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace training_test

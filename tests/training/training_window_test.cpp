@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "training_fixture.h"
 
@@ -210,6 +211,12 @@ TEST_F(TrainingWindowTest, TheBoardFillsSixRowsAndScoresOnlyThoseItShows) {
       EXPECT_EQ(w.control("Lab_Risult_English", row).width, 2000) << row;
       EXPECT_EQ(w.control("Lab_Risult_Time_oldest", row).top, 440) << row;
       EXPECT_EQ(w.control("Lab_Risult_Time_Comment", row).text, u"") << row;
+      // The comment lies in front of every other cell of its row.
+      const int commentZ = w.control("Lab_Risult_Time_Comment", row).zOrder;
+      for (const char* cell : {"Lab_Risult_No", "Lab_Risult_Japanese", "Lab_Risult_English",
+                               "Lab_Risult_Time_oldest", "Lab_Risult_Time_old", "Lab_Risult_Time_New"}) {
+        EXPECT_LT(commentZ, w.control(cell, row).zOrder) << cell << " " << row;
+      }
     }
     for (std::int16_t r = 1; r <= c.words; ++r) {
       EXPECT_EQ(w.questionField(r, field::Status), r <= c.filled ? u"0" : u"x") << "record " << r;
@@ -263,9 +270,79 @@ TEST_F(TrainingWindowTest, PagesSetTheirPlacesAndKeyCaptions) {
   EXPECT_FALSE(w.control("ComSecret").font->bold);
 }
 
-TEST_F(TrainingWindowTest, PageTextsKeepTheirLines) {
+TEST_F(TrainingWindowTest, PagesKeepTheirDesignAndTheirTextsLineByLine) {
   writeWords(numberedWords(1));
   auto& w = openTraining();
+  w.Show_Explanation_Page();
+  w.Show_Course_Menu();
+
+  // A handful of rows: font, colours and the place the window gives them.
+  struct Row {
+    const char* name;
+    toolkit::Font font;
+    std::optional<toolkit::Color> fore, back;  // none: platform colour, transparent
+    Box place;
+  };
+  const Text pGothic = u"ＭＳ Ｐゴシック", gothic = u"ＭＳ ゴシック", pMincho = u"ＭＳ Ｐ明朝";
+  const Row rows[] = {
+      {"Lab_Japanese01", {gothic, 12, true}, 0xFFFFFF, 0x008000, {300, 1150, 10500, 380}},
+      {"BackBoad01", {pMincho, 12, true}, 0xC00000, 0xC0FFC0, {100, 30, 11200, 6850}},
+      {"Lab_Start_Menu01_MIDASHI", {pGothic, 18, false}, 0x004000, std::nullopt, {200, 200, 5000, 500}},
+      {"Lab_Start_Menu01_Sentence_04", {pGothic, 18, false}, 0x004000, std::nullopt, {150, 2000, 11000, 400}},
+      {"Lab_Start_Menu01_Sentence_09", {pGothic, 18, false}, 0x008000, std::nullopt, {150, 4000, 11000, 400}},
+      {"Lab_Start1_MENU_01", {pGothic, 15.75f, true}, std::nullopt, 0xDBEDC5, {200, 0, 10700, 6200}},
+      {"Lab_Start2_MENU_01", {pGothic, 15.75f, true}, std::nullopt, 0xD1FCD8, {1500, 500, 8000, 6200}},
+      {"Shap_Start_Menu01_MIDASHI", {}, std::nullopt, std::nullopt, {150, 140, 4600, 500}},
+  };
+  for (const Row& r : rows) {
+    const auto& c = w.control(r.name);
+    if (c.kind != toolkit::ControlKind::Shape) {
+      EXPECT_EQ(w.fontOf(c), r.font) << r.name;
+      EXPECT_EQ(c.foreColor, r.fore) << r.name;
+      EXPECT_EQ(c.backColor, r.back) << r.name;
+      EXPECT_EQ(c.opaque, r.back.has_value()) << r.name;
+    }
+    EXPECT_EQ(box(c), r.place) << r.name;
+  }
+  const auto& heading = w.control("Shap_Start_Menu01_MIDASHI");
+  EXPECT_EQ(heading.borderColor, 0x004000u);
+  EXPECT_EQ(heading.fillColor, std::nullopt);
+  // The underlines of the explanation page: Y, X1, X2; each red, two wide.
+  const std::pair<const char*, std::array<float, 3>> underlines[] = {
+      {"Line_Start2_Menu01_Sentence_01", {1895, 1800, 9550}},
+      {"Line_Start2_Menu01_Sentence_02", {3780, 1900, 7900}},
+      {"Line_Start2_Menu01_Sentence_03", {5040, 230, 4650}},
+      {"Line_Start_Menu01_Sentence", {5600, 3100, 6700}},
+  };
+  for (const auto& [name, at] : underlines) {
+    const auto& line = w.control(name);
+    EXPECT_EQ((std::array<float, 4>{line.y1, line.y2, line.x1, line.x2}),
+              (std::array<float, 4>{at[0], at[0], at[1], at[2]})) << name;
+    EXPECT_EQ(line.borderWidth, 2) << name;
+    EXPECT_EQ(line.borderColor, 0x0000FFu) << name;
+  }
+
+  // One-line texts.
+  const Text wrapped(22, u' ');
+  const std::pair<const char*, Text> oneLine[] = {
+      {"Lab_Start_Menu01_MIDASHI", u" ポコ吉君とポコ美ちゃん より"},
+      {"Lab_Start_Menu01_Sentence_01", u" ポコ吉君　　　『このソフトは、英単語を短時間に能率よく楽しく記憶"},
+      {"Lab_Start_Menu01_Sentence_02", wrapped + u"するためのソフトです』"},
+      {"Lab_Start_Menu01_Sentence_03", u" ポコ美ちゃん 『私でも使えるかしら？』"},
+      {"Lab_Start_Menu01_Sentence_04", u" ポコ吉君　　　『もちろん。ポコ美ちゃんでも簡単に利用できるよ』"},
+      {"Lab_Start_Menu01_Sentence_05", u" ポコ美ちゃん 『あら、本当？』"},
+      {"Lab_Start_Menu01_Sentence_06", u" ポコ吉君　　　『でも、ファンクションキーが分からないと駄目だよ』"},
+      {"Lab_Start_Menu01_Sentence_07", u" ポコ美ちゃん 『ファンクション キーって？』"},
+      {"Lab_Start_Menu01_Sentence_08", u" ポコ吉君　　　『キー・ボードの１番上にある キーのことだよ』"},
+      {"Lab_Start_Menu01_Sentence_09", u" ポコ美ちゃん 『ファンクション キーって、Ｆ１ とか Ｆ２ のことね』"},
+      {"Lab_Start_Menu01_Sentence_10", u" ポコ吉君　　　『ファンクション キーの Ｆ１を押すと、"},
+      {"Lab_Start_Menu01_Sentence_11", wrapped + u"このソフトの特徴と使用方法がわかるよ』"},
+      {"Label2", u"旅立つ"}, {"Lab__SEICYOU", u"成鳥期"}, {"Lab__YOUCYOU", u"幼鳥期"},
+      {"Lab__HINATAN", u"雛誕生"}, {"Lab__FUKAKI", u"ふ化期"}, {"Lab__SANRANKI", u"産卵期"},
+  };
+  for (const auto& [name, text] : oneLine) EXPECT_EQ(w.control(name).text, text) << name;
+
+  // The texts of several lines, each line ended by CR LF.
   const auto lines = [&](const char* name) {
     std::vector<Text> out;
     const Text& text = w.control(name).text;
@@ -276,17 +353,74 @@ TEST_F(TrainingWindowTest, PageTextsKeepTheirLines) {
     EXPECT_EQ(from, text.size()) << name << " ends with a line break";
     return out;
   };
-  EXPECT_EQ(lines("Lab_Start1_MENU_01").size(), 21u);
-  EXPECT_EQ(lines("Lab_Start2_MENU_01").size(), 15u);
-  const std::pair<const char*, Text> counts[] = {{"Lab_Course_02", u"５"}, {"Lab_Course_03", u"１０"},
-                                                 {"Lab_Course_04", u"２０"}, {"Lab_Course_07", u"３０"}};
+  EXPECT_EQ(lines("Lab_Start1_MENU_01"),
+            (std::vector<Text>{
+                u"  ",
+                u"   英語をマスターするには、どうしても英単語や英熟語をしっかりと記憶し",
+                u"なければなりません。このソフトは英単語や英熟語を短時間に能率よく楽",
+                u"しく記憶するための画期的なトレーニングソフトです。",
+                u"　英単語や英熟語をノートや紙に鉛筆などの筆記用具で書きながら勉強",
+                u"するよりも、タイピングをしながら覚えるほうが、正確に面白く効率的に、",
+                u"学習することが可能です。",
+                u"　トレーニングソフトには大変おびただしい種類の問題を準備しました。",
+                Text(9, u'　'),
+                u"　このトレーニングソフトは、問題として提示された日本語に最も相応しい",
+                u"英単語をキーボートから入力していただくものです。答えの英単語を入力",
+                u"し終えたら、必ずリターンキー（Ｅｎｔｅｒ）を押してください。",
+                u"　問題を提示された瞬間からリターンキー（Ｅｎｔｅｒ）が押されるまでの時間",
+                u"をパソコンで計測いたします。その計測秒数によって、個々の単語に対す",
+                u"る習熟度を判別し、利用者が完璧にご自分のものにするまで、何度でも",
+                u"反復練習を強要するつもりです。",
+                u"　尚、このソフトをご利用される皆さんが、ご自分の能力や学力に応じて、",
+                u"最適なシステムで勉学できるようにいろいろなコースが用意されています。",
+                u"　（『コース』の説明に関しては、後ろのページをご覧くたさい。）",
+                u"　",
+                u"",
+            }));
+  EXPECT_EQ(lines("Lab_Start2_MENU_01"),
+            (std::vector<Text>{
+                u"          ファンクション キーの説明",
+                u" ",
+                u" Ｆ２ 産卵期 ・・・【このタスクを初めてする人】",
+                u" Ｆ３ ふ化時 ・・・【このタスクに全く自信ない人】",
+                u" Ｆ４ 雛誕生 ・・・【このタスクはほぼ解かる人】　　",
+                u" Ｆ５ 幼鳥期 ・・・【このタスクを90％解かる人】",
+                u" Ｆ６ 成鳥期 ・・・【このタスクをほぼ完璧な人】",
+                u" Ｆ７ 旅立ち ・・・【間違えた単語だけをテスト】",
+                u"",
+                u"",
+                u"  上記より、自分に適するコースを選択しなさい。",
+                u"",
+                u"",
+                u"コースが決まったら、ファンクション キーを押してください。",
+                u"",
+            }));
+  const std::pair<const char*, Text> counts[] = {{"Lab_Course_02", u"５"},   {"Lab_Course_03", u"１０"},
+                                                 {"Lab_Course_04", u"２０"}, {"Lab_Course_05", u"３０"},
+                                                 {"Lab_Course_06", u"３０"}, {"Lab_Course_07", u"３０"}};
   for (const auto& [name, count] : counts) {
-    const auto page = lines(name);
-    ASSERT_EQ(page.size(), 17u) << name;
-    EXPECT_EQ(page[12], u"　このコースでは、パソコンから出題される問題を" + count + u"題答えるごとに、各");
+    EXPECT_EQ(lines(name),
+              (std::vector<Text>{
+                  u"　　　　　このソフトを、初めて使用される方は必ずお読みください。",
+                  u"",
+                  u"  先ほど、ポコ吉君に「漢字で『さゆう』という字を書けるか」と尋ねてみた。",
+                  u"ポコ吉君は、即座に「うん。簡単さ」と自信ありげに答えた。それで、私は",
+                  u"「紙に『さゆう』と書いてみろ」と命じた。しかし、ポコ吉君は最初の返事と",
+                  u"は裏腹に『左右』という漢字が瞬時に書けず、５分も経った後にようやく",
+                  u"書き上げた。",
+                  u"",
+                  u"　パソコンの画面に『不平を言う』という英単語を書きなさいと言われたら、",
+                  u"あなたは何秒で入力することができますか。正確に入力できたとしても",
+                  u"２０秒も時間が要るようでは、ポコ吉君の『左右』の話と同じです。",
+                  u"",
+                  u"　このコースでは、パソコンから出題される問題を" + count + u"題答えるごとに、各",
+                  u"問題に要した時間を表示します。",
+                  u"　英単語は、可能な限り速く入力してください。",
+                  u"　一文字も誤りなく正確に迅速に入力することが連続３回できた場合には、",
+                  u"パソコンは『合格』とし、その単語を問題の中から除外します。",
+              }))
+        << name;
   }
-  EXPECT_EQ(w.control("Label2").text, u"旅立つ");
-  EXPECT_EQ(w.control("Lab__FUKAKI").text, u"ふ化期");
 }
 
 }  // namespace
