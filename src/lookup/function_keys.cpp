@@ -29,13 +29,8 @@ std::vector<toolkit::Control> functionKeyButtons(int firstTabIndex) {
                                         {"ComHelp", u"F1", 0}}};
   std::vector<toolkit::Control> out;
   for (const Row& r : rows) {
-    toolkit::Control c;
-    c.name = r.name;
-    c.kind = toolkit::ControlKind::CommandButton;
-    c.left = 700;
-    c.top = -6000;
-    c.width = 1800;
-    c.height = 500;
+    toolkit::Control c =
+        toolkit::designControl(toolkit::ControlKind::CommandButton, r.name, 700, -6000, 1800, 500);
     c.text = toolkit::Text(r.caption);
     c.font = toolkit::Font{u"ＭＳ Ｐ明朝", 9};
     c.backColor = 0xC0C0FF;

@@ -32,13 +32,7 @@ constexpr toolkit::TextView kNotSaved =
 
 Control make(const char* name, ControlKind kind, float left, float top, float width,
              float height, int tabIndex) {
-  Control c;
-  c.name = name;
-  c.kind = kind;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  Control c = toolkit::designControl(kind, name, left, top, width, height);
   c.tabIndex = tabIndex;
   return c;
 }
@@ -107,10 +101,7 @@ bool WORD_MEAN_030729::inResultMode() const { return control("List1").top == 100
 
 void WORD_MEAN_030729::Form_Load() {
   keyPreview = true;
-  top = 50;
-  left = 200;
-  height = 8400;
-  width = 11500;
+  windows::placeWindow(*this);
   control("Text1").text = u"";
   control("Tex_KETSUKA").top = -6000;
   control("List1").top = -6000;

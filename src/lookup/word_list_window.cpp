@@ -22,23 +22,11 @@ toolkit::FormDesign WORD_MEAN_02::design() const {
   d.font = Font{u"ＭＳ Ｐ明朝", 12};
   d.controls = functionKeyButtons(1);
 
-  Control list;
-  list.name = "List1";
-  list.kind = ControlKind::ListBox;
-  list.left = 3495;
-  list.top = 855;
-  list.width = 3525;
-  list.height = 1980;
+  Control list = toolkit::designControl(ControlKind::ListBox, "List1", 3495, 855, 3525, 1980);
   list.tabIndex = 0;
   d.controls.push_back(std::move(list));
 
-  Control maker;
-  maker.name = "LabMaker";
-  maker.kind = ControlKind::Label;
-  maker.left = 0;
-  maker.top = -15;
-  maker.width = 1035;
-  maker.height = 300;
+  Control maker = toolkit::designControl(ControlKind::Label, "LabMaker", 0, -15, 1035, 300);
   maker.text = u"Label3";
   maker.font = Font{u"ＭＳ Ｐ明朝", 12, true};
   maker.foreColor = 0x00C000;
@@ -50,10 +38,7 @@ toolkit::FormDesign WORD_MEAN_02::design() const {
 
 void WORD_MEAN_02::Form_Load() {
   keyPreview = true;
-  top = 50;
-  left = 200;
-  height = 8400;
-  width = 11500;
+  windows::placeWindow(*this);
   Control& list = control("List1");
   list.top = -6000;
   hideFunctionKeys(*this);

@@ -83,6 +83,19 @@ struct Control {
   int zOrder = 0;
 };
 
+// A row of a design table: a control of that kind and name at its design place.
+inline Control designControl(ControlKind kind, std::string name, float left, float top,
+                             float width, float height) {
+  Control c;
+  c.kind = kind;
+  c.name = std::move(name);
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  return c;
+}
+
 // Places a control: Top, Left, Width and Height, in this order.
 inline void place(Control& c, float top, float left, float width, float height) {
   c.top = top;

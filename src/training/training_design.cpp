@@ -29,14 +29,8 @@ Font typeface(TextView face, float size, bool bold) { return Font{Text(face), si
 
 Control make(ControlKind kind, std::string name, std::string container, float left, float top,
              float width, float height) {
-  Control c;
-  c.kind = kind;
-  c.name = std::move(name);
+  Control c = toolkit::designControl(kind, std::move(name), left, top, width, height);
   c.container = std::move(container);
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
   c.tabStop = false;
   return c;
 }

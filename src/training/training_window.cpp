@@ -78,10 +78,7 @@ void WORD_TRAINING_TEST::Form_Load() {
 
 void WORD_TRAINING_TEST::Set_Form_Position() {
   keyPreview = true;
-  top = 50;
-  left = 200;
-  height = 8400;
-  width = 11500;
+  windows::placeWindow(*this);
 }
 
 void WORD_TRAINING_TEST::Layout_Training_Window() {
