@@ -23,20 +23,26 @@ constexpr std::size_t kMaxMeaning = 112;
   std::exit(1);
 }
 
+// A UTF-16 string literal for the text. Printable ASCII stands as it is, but for the marks
+// that need escaping ('?' too, so that no "??" pair is read as a trigraph); control
+// characters and DEL take three-digit octal escapes, which end by themselves, and every other
+// character a universal character name.
 std::string literal(const toolkit::Text& text) {
-  std::ostringstream out;
-  out << "u\"";
+  std::string out = "u\"";
   for (char16_t ch : text) {
-    if (ch >= 0x20 && ch < 0x7F && ch != u'"' && ch != u'\\' && ch != u'?') {
-      out << static_cast<char>(ch);
+    if (ch == u'"' || ch == u'\\' || ch == u'?') {
+      out += '\\';
+      out += static_cast<char>(ch);
+    } else if (ch >= 0x20 && ch < 0x7F) {
+      out += static_cast<char>(ch);
     } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, ch < 0xA0 ? "\\x%02x\"u\"" : "\\u%04x", ch);
-      out << buf;
+      char buf[16];
+      std::snprintf(buf, sizeof buf, ch < 0xA0 ? "\\%03o" : "\\u%04x", static_cast<unsigned>(ch));
+      out += buf;
     }
   }
-  out << '"';
-  return out.str();
+  out += '"';
+  return out;
 }
 
 }  // namespace

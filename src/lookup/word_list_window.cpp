@@ -47,17 +47,13 @@ void WORD_MEAN_02::Form_Load() {
   list.width = 9000;
   resizeList(list, 5000);
 
-  // A missing file reads as a list with no word; a file cut short shows what it holds.
+  // A missing file reads as a list with no word; a file cut short shows its whole records.
   toolkit::TextFileReader file(wordListPath_);
-  while (auto word = file.readValue()) {
-    if (*word == END_MARK) break;
-    file.readValue();  // the whole meaning is not shown
-    const auto meaning1 = file.readValue();
-    const auto meaning2 = file.readValue();
-    if (!meaning2) break;  // the file ends inside this record
-    list.items.push_back(*word);
-    list.items.push_back(*meaning1);
-    list.items.push_back(*meaning2);
+  while (auto record = readWordRecord(file)) {
+    if (record->word == END_MARK) break;
+    list.items.push_back(std::move(record->word));  // the whole meaning is not shown
+    list.items.push_back(std::move(record->meaning1));
+    list.items.push_back(std::move(record->meaning2));
   }
 
   Control& maker = control("LabMaker");

@@ -57,9 +57,14 @@ std::string toUtf16le(TextView text) {
   return bytes;
 }
 
+// The UTF-16LE code unit at p is a high (or low) surrogate.
 bool isHighSurrogate(const char* p) {
   const auto hi = static_cast<unsigned char>(p[1]);
   return hi >= 0xD8 && hi < 0xDC;
+}
+bool isLowSurrogate(const char* p) {
+  const auto hi = static_cast<unsigned char>(p[1]);
+  return hi >= 0xDC && hi < 0xE0;
 }
 
 }  // namespace
@@ -69,8 +74,10 @@ std::string encode(TextView text) {
   const std::string in = toUtf16le(text);
   return conv.run(in.data(), in.size(), [](std::string& out, const char* src, std::size_t left) {
     out.push_back('?');
-    // One '?' per character: a surrogate pair is one character.
-    return (left >= 4 && isHighSurrogate(src)) ? std::size_t{4} : std::min<std::size_t>(2, left);
+    // One '?' per character: a surrogate pair is one character, a lone surrogate is one too
+    // and takes nothing after it along.
+    const bool pair = left >= 4 && isHighSurrogate(src) && isLowSurrogate(src + 2);
+    return pair ? std::size_t{4} : std::min<std::size_t>(2, left);
   });
 }
 

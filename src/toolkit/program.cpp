@@ -5,7 +5,28 @@
 
 namespace toolkit {
 
+const Text Program::RUNTIME_ERROR_MESSAGE =
+    u"実行時エラーが起きたため、プログラムを終了します。単語リストのファイルは、最後に保存したときのままです。";
+
 Program::Program(const Clock& clock) : clock_(&clock) {}
+
+template <class Action>
+void Program::guarded(Action&& action) {
+  if (inHandler_) {
+    action();
+    return;
+  }
+  inHandler_ = true;
+  try {
+    action();
+  } catch (...) {
+    inHandler_ = false;
+    ended_ = true;  // nothing more is handled, also while the message is up
+    showMessage(RUNTIME_ERROR_MESSAGE);
+    return;
+  }
+  inHandler_ = false;
+}
 
 Program::~Program() = default;
 
@@ -29,19 +50,21 @@ Form& Program::form(std::string_view name) {
 
 bool Program::show(std::string_view name) {
   if (ended_ || !isRegistered(name)) return false;
-  Form& f = form(name);
-  if (!f.isLoaded()) {
-    f.createControls();
-    f.loaded_ = true;
-    shown_.push_back(&f);
-    f.Form_Load();
-    // The load handler may have closed the window again, or ended the program.
-    if (ended_ || !f.isLoaded()) return true;
-  } else {
-    shown_.erase(std::find(shown_.begin(), shown_.end(), &f));
-    shown_.push_back(&f);
-  }
-  f.Form_Activate();
+  guarded([&] {
+    Form& f = form(name);
+    if (!f.isLoaded()) {
+      f.createControls();
+      f.loaded_ = true;
+      shown_.push_back(&f);
+      f.Form_Load();
+      // The load handler may have closed the window again, or ended the program.
+      if (ended_ || !f.isLoaded()) return;
+    } else {
+      shown_.erase(std::find(shown_.begin(), shown_.end(), &f));
+      shown_.push_back(&f);
+    }
+    f.Form_Activate();
+  });
   return true;
 }
 
@@ -63,7 +86,7 @@ Form* Program::activeForm() const {
 bool Program::keyDown(KeyCode keyCode, ShiftState shift) {
   Form* f = activeForm();
   if (f == nullptr) return false;
-  if (f->keyPreview) f->Form_KeyDown(keyCode, shift);
+  if (f->keyPreview) guarded([&] { f->Form_KeyDown(keyCode, shift); });
   return !ended_ && f->isLoaded();
 }
 
@@ -117,7 +140,7 @@ void Program::click(Control& c) {
   Form* f = activeForm();
   if (f == nullptr) return;
   f->setFocus(c);
-  f->onClick(c);
+  guarded([&] { f->onClick(c); });
 }
 
 void Program::click(std::string_view controlName, int index) {

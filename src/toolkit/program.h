@@ -65,6 +65,10 @@ class Program {
   const Clock& clock() const { return *clock_; }
   void setClock(const Clock& clock) { clock_ = &clock; }
 
+  // A handler that fails (a bound check, a consistency check, a stream) ends the program
+  // after this message, as a run-time error would; the rest of that handler does not run.
+  static const Text RUNTIME_ERROR_MESSAGE;
+
   // A short message for the pupil (a message box in the real program).
   void showMessage(const Text& message);
   void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
@@ -72,12 +76,17 @@ class Program {
 
  private:
   void defaultReaction(Form& f, KeyCode keyCode);
+  // Runs what the pupil's input sets off; a failure anywhere in it ends the program with
+  // RUNTIME_ERROR_MESSAGE. Nested calls (a handler that shows another window) fail as one.
+  template <class Action>
+  void guarded(Action&& action);
 
   const Clock* clock_;
   std::map<std::string, Factory, std::less<>> factories_;
   std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
   std::vector<Form*> shown_;
   bool ended_ = false;
+  bool inHandler_ = false;
   MessageSink messageSink_;
   std::vector<Text> messages_;
 };

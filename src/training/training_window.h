@@ -74,6 +74,7 @@ class WORD_TRAINING_TEST final : public toolkit::Form {
 
   // Operations the screens and their keys call.
   void Build_Word_Array();
+  void handOverToWordList();
   void Reorder_Questions();
   void Show_Result_Board();
   void Fill_Result_Rows();

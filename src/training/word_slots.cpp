@@ -42,6 +42,13 @@ void WORD_TRAINING_TEST::Build_Word_Array() {
       Word_Array[checked(Word_Field_Count)] = slot[f];
     }
   }
+  if (Word_Field_Count == 0) {
+    // The words read fill no slot (a first meaning line that reads "9999" marks its slot
+    // free): there is no question to ask, as with a file without a usable word.
+    Usable_Word_Found = 0;
+    handOverToWordList();
+    return;
+  }
 
   Reorder_Questions();
 }
@@ -71,11 +78,13 @@ void WORD_TRAINING_TEST::Read_Word_List() {
     }
   }  // the file is closed here, before anything else may read it
 
-  if (Usable_Word_Found == 0) {
-    // Nothing to drill: the word list window shows what the file holds instead.
-    program().show(windows::WORD_LIST);
-    program().unload(*this);
-  }
+  if (Usable_Word_Found == 0) handOverToWordList();
+}
+
+void WORD_TRAINING_TEST::handOverToWordList() {
+  // Nothing to drill: the word list window shows what the file holds instead.
+  program().show(windows::WORD_LIST);
+  program().unload(*this);
 }
 
 }  // namespace training

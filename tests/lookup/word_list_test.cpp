@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "lookup/word_list_file.h"
@@ -8,6 +10,7 @@
 namespace lookup_test {
 namespace {
 
+using lookup::END_MARK;
 using toolkit::Text;
 namespace key = toolkit::key;
 
@@ -90,6 +93,47 @@ TEST_F(WordListWindowTest, ReadingStopsAtTheEndMarkOrWhereTheFileIsCut) {
     EXPECT_EQ(w.control("List1").items, c.lines) << c.name;
     program.unload(w);
   }
+}
+
+TEST_F(WordListWindowTest, EveryCutOfARealFileReadsAsItsWholeRecordsOnly) {
+  searchAndClose({u"apple", u"ninety", u"long", u"short", u"fortyone", u"nothing", u" padded ",
+                  u"Apple", u"forty", u"comma"});
+  const std::string whole = fileBytes();
+  const auto recordsOf = [this](const std::string& bytes) {
+    writeFile(bytes);
+    toolkit::TextFileReader file(path);
+    std::vector<lookup::WordRecordValues> records;
+    while (auto r = lookup::readWordRecord(file)) {
+      if (r->word == END_MARK) break;
+      records.push_back(std::move(*r));
+    }
+    return records;
+  };
+  const auto all = recordsOf(whole);
+  ASSERT_EQ(all.size(), 10u);
+  for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+    const auto read = recordsOf(whole.substr(0, cut));
+    ASSERT_LE(read.size(), all.size()) << cut;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      EXPECT_EQ(read[i].word, all[i].word) << "cut at byte " << cut << ", record " << i + 1;
+      EXPECT_EQ(read[i].meaning, all[i].meaning) << "cut at byte " << cut << ", record " << i + 1;
+      EXPECT_EQ(read[i].meaning1, all[i].meaning1) << "cut at byte " << cut << ", record " << i + 1;
+      EXPECT_EQ(read[i].meaning2, all[i].meaning2) << "cut at byte " << cut << ", record " << i + 1;
+    }
+  }
+}
+
+TEST_F(WordListWindowTest, AFolderOrAFifoInPlaceOfTheFileReadsAsNoWord) {
+  openLookup();
+  fs::create_directory(path);
+  auto& w = openWordList();
+  EXPECT_TRUE(w.control("List1").items.empty());
+  program.unload(w);
+  fs::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  openWordList();
+  EXPECT_TRUE(w.control("List1").items.empty());
+  EXPECT_FALSE(program.ended());
 }
 
 TEST_F(WordListWindowTest, ASecondShowReadsTheFileAfresh) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "toolkit/cp932.h"
 #include "toolkit/text_file.h"
@@ -52,6 +54,18 @@ TEST(Cp932, RoundTripsJapaneseAndReplacesWhatTheCodePageLacks) {
   EXPECT_EQ(toolkit::cp932::decode("a\xA0" "b\x82"), u"a\uFFFDb\uFFFD");
 }
 
+TEST(Cp932, ALoneSurrogateBecomesOneQuestionMarkAndTakesNothingAlong) {
+  struct Case {
+    std::u16string text;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{u"\xD800" u"A", "?A"}, Case{u"A\xDC00" u"B", "A?B"},
+                        Case{u"\xD800", "?"}, Case{u"\xDC00\xD800", "??"},
+                        Case{u"\xD800\xD83D\xDE00" u"あ", "??\x82\xA0"}}) {
+    EXPECT_EQ(toolkit::cp932::encode(c.text), c.bytes) << c.bytes;
+  }
+}
+
 TEST_F(TextFileTest, WriterEndsLinesWithCrLfInCodePage932) {
   toolkit::TextFileWriter w(dir / "f.txt");
   w.writeLine(u"word");
@@ -59,7 +73,23 @@ TEST_F(TextFileTest, WriterEndsLinesWithCrLfInCodePage932) {
   w.writeLine(u"");
   ASSERT_TRUE(w.commit());
   EXPECT_EQ(bytesOf(dir / "f.txt"), "word\r\n\"\x88\xD3\x96\xA1\"\r\n\r\n");
-  EXPECT_FALSE(fs::exists(dir / "f.txt.tmp"));
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(TextFileTest, WriterNeverWritesThroughALinkAtATemporaryName) {
+  writeBytes(dir / "other.txt", "other\r\n");
+  const std::string pid = std::to_string(::getpid());
+  const std::vector<fs::path> links = {dir / "f.txt.tmp", dir / ("f.txt.tmp" + pid + "-0"),
+                                       dir / ("f.txt.tmp" + pid + "-1")};
+  for (const fs::path& link : links) fs::create_symlink(dir / "other.txt", link);
+  toolkit::TextFileWriter w(dir / "f.txt");
+  w.writeLine(u"new");
+  ASSERT_TRUE(w.commit());
+  EXPECT_EQ(bytesOf(dir / "other.txt"), "other\r\n");
+  EXPECT_FALSE(fs::is_symlink(dir / "f.txt"));
+  EXPECT_EQ(bytesOf(dir / "f.txt"), "new\r\n");
+  for (const fs::path& link : links) EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole) {
@@ -89,16 +119,32 @@ TEST_F(TextFileTest, ReaderFollowsTheValueRules) {
              "\r\n"
              "one,two\r\n"
              "\"unclosed\r\n"
-             "last");
+             "\"closed at the end\"");
   EXPECT_EQ(readAll(dir / "f.txt"),
             (std::vector<toolkit::Text>{u"word with blanks", u"a, quoted, value", u"next", u"",
-                                        u"one", u"two", u"unclosed", u"last"}));
+                                        u"one", u"two", u"unclosed", u"closed at the end"}));
 }
 
-TEST_F(TextFileTest, MissingFileReadsAsNoValue) {
-  toolkit::TextFileReader r(dir / "none.txt");
-  EXPECT_FALSE(r.exists());
-  EXPECT_FALSE(r.readValue().has_value());
+TEST_F(TextFileTest, AValueThatTheEndOfTheFileCutsIsNotRead) {
+  for (const std::string& tail : {std::string("\"cut in quo"), std::string("cut, \"cut"),
+                                  std::string("cut\x88")}) {
+    writeBytes(dir / "f.txt", "whole\r\n" + tail);
+    EXPECT_EQ(readAll(dir / "f.txt").front(), u"whole") << tail;
+    EXPECT_EQ(readAll(dir / "f.txt").size(), tail.starts_with("cut,") ? 2u : 1u) << tail;
+  }
+}
+
+TEST_F(TextFileTest, AnythingButARegularFileReadsAsNoFile) {
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);  // no writer: opening to read would block
+  writeBytes(dir / "f.txt", "value\r\n");
+  fs::create_symlink(dir / "f.txt", dir / "link");
+  for (const char* name : {"none.txt", "folder", "fifo"}) {
+    toolkit::TextFileReader r(dir / name);
+    EXPECT_FALSE(r.exists()) << name;
+    EXPECT_FALSE(r.readValue().has_value()) << name;
+  }
+  EXPECT_EQ(readAll(dir / "link"), std::vector<toolkit::Text>{u"value"});
 }
 
 }  // namespace

@@ -85,17 +85,24 @@ TEST_F(WordSlotsTest, WithoutAUsableWordTheWordListWindowTakesOver) {
     const char* name;
     std::optional<std::string> bytes;
     std::vector<Text> listed;
+    bool folder = false;
   };
   const std::vector<Case> cases = {
       {"no file", std::nullopt, {}},
+      {"a folder in the file's place", std::nullopt, {}, true},
       {"only the end mark", fileOf({}), {}},
       {"no word has a meaning", fileOf({{u"zzz", u""}, {u"yyy", u""}}),
        {u"zzz", u"", u"", u"yyy", u"", u""}},
+      // The typed word's commas make it read as word x, meaning y and a first meaning line
+      // 9999, which marks its slot free.
+      {"the words read fill no slot", fileOf({{u"x,y,9999", u""}}),
+       {u"x", u"9999", u"", u"", u"9999", u"9999"}},
   };
   program.show("PLACEHOLDER");
   for (const Case& c : cases) {
     fs::remove(path);
     if (c.bytes) writeFile(*c.bytes);
+    if (c.folder) fs::create_directory(path);
     program.show(windows::TRAINING);
     auto& w = training();
     EXPECT_FALSE(w.isLoaded()) << c.name;
@@ -115,6 +122,24 @@ TEST_F(WordSlotsTest, F2InTheWordListThenFindsNothingAgainAndTheProgramEnds) {
   ASSERT_EQ(program.activeForm()->name(), windows::WORD_LIST);
   program.pressKey(key::F2);
   EXPECT_TRUE(program.ended());
+}
+
+TEST_F(WordSlotsTest, AWordWhoseCommasEmptyTheSlotsLeadsToTheWordList) {
+  static const dictionary::Block none{1, {}};
+  static const dictionary::Block* blocks[] = {&none};
+  static const dictionary::SearchChain chain(blocks);
+  program.registerForm(windows::LOOKUP, [this](toolkit::Program& p) {
+    return std::make_unique<lookup::WORD_MEAN_030729>(p, path, chain);
+  });
+  program.show(windows::LOOKUP);
+  program.typeText(u"x,y,9999");
+  program.pressKey(key::Enter);
+  program.click("But_START");
+  program.pressKey(key::F2);
+  ASSERT_EQ(program.activeForm()->name(), windows::WORD_LIST);
+  program.pressKey(key::F1);
+  EXPECT_FALSE(program.ended());
+  EXPECT_TRUE(program.messages().empty());
 }
 
 TEST_F(WordSlotsTest, F2AfterASearchOpensTheTrainingWindowOnThePreview) {
