@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "toolkit/program.h"
 
 namespace {
@@ -26,10 +28,12 @@ class TestForm final : public toolkit::Form {
 
   std::vector<std::string> log;
   bool unloadOnF2 = false;
+  bool failOnLoad = false;
 
   void Form_Load() override {
     keyPreview = true;
     ++loads;
+    if (failOnLoad) throw std::runtime_error("load failed");
     control("Hidden").top = -6000;
   }
   void Form_Activate() override { setFocus(control("Box")); }
@@ -37,6 +41,11 @@ class TestForm final : public toolkit::Form {
     log.push_back("key " + std::to_string(key) + " box=" + toolkit::toUtf8(control("Box").text));
     if (key == toolkit::key::F2 && unloadOnF2) program().unload(*this);
     if (key == toolkit::key::F8) program().end();
+    if (key == toolkit::key::F5) log.at(99);  // a bound check that fails
+    if (key == toolkit::key::F6) {
+      program().show("BROKEN");
+      log.push_back("after show");
+    }
   }
   void onClick(Control& c) override { log.push_back("click " + c.name); }
   int loads = 0;
@@ -125,6 +134,25 @@ TEST_F(ProgramTest, EndStopsAllInput) {
   program.pressKey(toolkit::key::Enter);
   EXPECT_EQ(form->log.size(), logged);
   EXPECT_FALSE(program.show("TEST"));
+}
+
+TEST_F(ProgramTest, AFailingHandlerEndsTheProgramWithAMessage) {
+  program.pressKey(toolkit::key::F5);
+  EXPECT_TRUE(program.ended());
+  EXPECT_EQ(program.messages(), std::vector<toolkit::Text>{toolkit::Program::RUNTIME_ERROR_MESSAGE});
+  EXPECT_EQ(form->control("Box").text, u"");  // the key went no further
+}
+
+TEST_F(ProgramTest, AWindowThatFailsToLoadStopsTheHandlerThatShowedIt) {
+  program.registerForm("BROKEN", [](toolkit::Program& p) {
+    auto f = std::make_unique<TestForm>(p);
+    f->failOnLoad = true;
+    return f;
+  });
+  program.pressKey(toolkit::key::F6);
+  EXPECT_TRUE(program.ended());
+  EXPECT_EQ(program.messages().size(), 1u);
+  EXPECT_EQ(form->log.back(), "key 117 box=");  // nothing after the failed show
 }
 
 TEST(ListHeight, ListKeepsWholeLines) {
