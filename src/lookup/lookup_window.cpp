@@ -183,17 +183,23 @@ void WORD_MEAN_030729::But_START_Click() {
   Control& list = control("List1");
   Control& running = control("Tex_KETSUKA");
   running.text.clear();
+  std::size_t runningLength = 0;
+  for (int n = 1; n <= Search_Count; ++n) {
+    runningLength += Search_Words[static_cast<std::size_t>(n)].size() +
+                     Search_Means[static_cast<std::size_t>(n)].size() + 10;
+  }
+  running.text.reserve(runningLength);
   Search_No = 0;
   do {
     ++Search_No;
     const Text& word = Search_Words.at(checked(Search_No));
     const Text& meaning = Search_Means.at(checked(Search_No));
-    list.items.push_back(word);
+    list.items.add(word);
     if (meaning.size() <= 40) {
-      list.items.push_back(meaning);
+      list.items.add(meaning);
     } else {
-      list.items.push_back(toolkit::mid(meaning, 1, 39));
-      list.items.push_back(toolkit::mid(meaning, 40));
+      list.items.add(toolkit::mid(meaning, 1, 39));
+      list.items.add(toolkit::mid(meaning, 40));
     }
     running.text += word;
     running.text += u"  ";
@@ -222,7 +228,7 @@ void WORD_MEAN_030729::Save_Word_List() {
   do {
     ++Search_No;
     const std::size_t n = checked(Search_No);
-    for (const Text& line : wordRecordLines(Search_Words[n], Search_Means[n])) file.writeLine(line);
+    writeWordRecord(file, Search_Words[n], Search_Means[n]);
   } while (Search_No != Search_Count);
   for (int i = 0; i < 4; ++i) file.writeLine(END_MARK);
   if (!file.commit()) program().showMessage(Text(kNotSaved));

@@ -14,19 +14,39 @@ std::filesystem::path wordListPath() {
 #endif
 }
 
+namespace {
+
+// Meaning line 1 (characters 1-36) and line 2 (characters 41-90, none when the meaning has
+// at most 36 characters).
+struct MeaningLines {
+  toolkit::TextView line1;
+  std::optional<toolkit::TextView> line2;
+};
+
+MeaningLines meaningLines(toolkit::TextView meaning) {
+  if (meaning.size() <= 36) return {meaning, std::nullopt};
+  const toolkit::TextView line2 = meaning.size() > 40 ? meaning.substr(40, 50) : toolkit::TextView();
+  return {meaning.substr(0, 36), line2};
+}
+
+}  // namespace
+
 std::array<toolkit::Text, 4> wordRecordLines(toolkit::TextView word, toolkit::TextView meaning) {
   const auto quoted = [](toolkit::TextView t) { return u"\"" + toolkit::Text(t) + u"\""; };
-  std::array<toolkit::Text, 4> lines;
-  lines[0] = toolkit::Text(word);
-  lines[1] = quoted(meaning);
-  if (meaning.size() <= 36) {
-    lines[2] = quoted(meaning);
-    lines[3] = u"";
+  const MeaningLines m = meaningLines(meaning);
+  return {toolkit::Text(word), quoted(meaning), quoted(m.line1), m.line2 ? quoted(*m.line2) : u""};
+}
+
+void writeWordRecord(toolkit::TextFileWriter& file, toolkit::TextView word, toolkit::TextView meaning) {
+  const MeaningLines m = meaningLines(meaning);
+  file.writeLine({word});
+  file.writeLine({u"\"", meaning, u"\""});
+  file.writeLine({u"\"", m.line1, u"\""});
+  if (m.line2) {
+    file.writeLine({u"\"", *m.line2, u"\""});
   } else {
-    lines[2] = quoted(toolkit::mid(meaning, 1, 36));
-    lines[3] = quoted(toolkit::mid(meaning, 41, 50));
+    file.writeLine(u"");
   }
-  return lines;
 }
 
 std::optional<WordRecordValues> readWordRecord(toolkit::TextFileReader& file) {

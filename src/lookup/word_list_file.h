@@ -20,6 +20,8 @@ inline constexpr toolkit::TextView END_MARK = u"9999";
 // quotes; meaning line 1 (characters 1-36) in quotes; meaning line 2 (characters 41-90) in
 // quotes, or an empty line when the meaning has at most 36 characters.
 std::array<toolkit::Text, 4> wordRecordLines(toolkit::TextView word, toolkit::TextView meaning);
+// Writes those four lines.
+void writeWordRecord(toolkit::TextFileWriter& file, toolkit::TextView word, toolkit::TextView meaning);
 
 // One word as the readers take it back: the four values of a record.
 struct WordRecordValues {

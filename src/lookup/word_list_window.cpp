@@ -51,9 +51,9 @@ void WORD_MEAN_02::Form_Load() {
   toolkit::TextFileReader file(wordListPath_);
   while (auto record = readWordRecord(file)) {
     if (record->word == END_MARK) break;
-    list.items.push_back(std::move(record->word));  // the whole meaning is not shown
-    list.items.push_back(std::move(record->meaning1));
-    list.items.push_back(std::move(record->meaning2));
+    list.items.add(std::move(record->word));  // the whole meaning is not shown
+    list.items.add(std::move(record->meaning1));
+    list.items.add(std::move(record->meaning2));
   }
 
   Control& maker = control("LabMaker");

@@ -339,6 +339,7 @@ class FormWidget final : public Surface {
     if (!isVisible()) move(px(form_.left), px(form_.top));
     for (const auto& owned : form_.controls()) syncControl(*owned);
     syncStacking();
+    for (const auto& owned : form_.controls()) syncMultiLineText(*owned);
     update();
     for (auto* s : findChildren<Surface*>()) s->update();
     for (auto* f : findChildren<FrameBox*>()) f->update();
@@ -364,7 +365,9 @@ class FormWidget final : public Surface {
     QRect geometry;
     toolkit::Font font;
     std::optional<toolkit::Color> fore, back;
-    std::vector<toolkit::Text> items;
+    std::uint64_t itemsGeneration = 0;  // of a list box: the lines its widget shows
+    std::size_t itemsShown = 0;
+    toolkit::Text text;  // of a multi-line text box: what its widget holds
     bool fresh = true;
   };
 
@@ -381,7 +384,10 @@ class FormWidget final : public Surface {
                                                                  : Qt::ScrollBarAsNeeded);
             edit->setTabChangesFocus(true);
             connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
-              if (Control* ctl = controlOf(edit)) program_.textEdited(*ctl, ts(edit->toPlainText()));
+              if (Control* ctl = controlOf(edit)) {
+                caches_[ctl].text = ts(edit->toPlainText());
+                program_.textEdited(*ctl, caches_[ctl].text);
+              }
             });
             w = edit;
           } else {
@@ -464,27 +470,28 @@ class FormWidget final : public Surface {
     cache.fore = c.foreColor;
     cache.back = c.backColor;
 
-    const QString text = qs(c.text);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      if (edit->text() != text) edit->setText(text);
-    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
-      if (edit->toPlainText() != text) {
-        const QSignalBlocker block(edit);
-        edit->setPlainText(text);
-      }
+      if (const QString text = qs(c.text); edit->text() != text) edit->setText(text);
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-      if (button->text() != text) button->setText(text);
+      if (const QString text = qs(c.text); button->text() != text) button->setText(text);
     } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-      if (frame->title() != text) frame->setTitle(text);
+      if (const QString text = qs(c.text); frame->title() != text) frame->setTitle(text);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-      if (cache.fresh || cache.items != c.items) {
+      // Lines are only added at the end or cleared: only the new ones go to the widget.
+      const toolkit::ListItems& items = c.items;
+      if (cache.fresh || cache.itemsGeneration != items.generation() || cache.itemsShown > items.size()) {
         const QSignalBlocker block(list);
         list->clear();
+        cache.itemsGeneration = items.generation();
+        cache.itemsShown = 0;
+      }
+      if (items.size() > cache.itemsShown) {
+        const QSignalBlocker block(list);
         QStringList lines;
-        lines.reserve(static_cast<qsizetype>(c.items.size()));
-        for (const auto& item : c.items) lines.push_back(qs(item));
+        lines.reserve(static_cast<qsizetype>(items.size() - cache.itemsShown));
+        for (std::size_t i = cache.itemsShown; i < items.size(); ++i) lines.push_back(qs(items[i]));
         list->addItems(lines);
-        cache.items = c.items;
+        cache.itemsShown = items.size();
       }
       if (list->currentRow() != c.listIndex) {
         const QSignalBlocker block(list);
@@ -492,6 +499,31 @@ class FormWidget final : public Surface {
       }
     }
     cache.fresh = false;
+  }
+
+  // A multi-line text box gets its text when the pupil can see it: when it has the focus, or
+  // lies in its container's area and no windowed control above it covers it. Laying out a
+  // long running text that nobody sees would keep the pupil waiting.
+  void syncMultiLineText(const Control& c) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(widgetOf(c));
+    if (edit == nullptr) return;
+    Cache& cache = caches_[&c];
+    if (cache.text == c.text) return;
+    if (form_.focused() != &c && !inSight(c, *edit)) return;
+    const QSignalBlocker block(edit);
+    edit->setPlainText(qs(c.text));
+    cache.text = c.text;
+  }
+
+  bool inSight(const Control& c, const QWidget& w) const {
+    const QRect r = w.geometry();
+    if (!w.parentWidget()->rect().intersects(r)) return false;
+    for (const Control* above : form_.stackedChildren(c.container, c.containerIndex)) {
+      if (above == &c) break;
+      const QWidget* aw = widgetOf(*above);
+      if (aw != nullptr && aw->geometry().contains(r)) return false;
+    }
+    return true;
   }
 
   void applyColours(const Control& c, QWidget* w) {

@@ -42,6 +42,33 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4,
                        RoundedSquare = 5 };
 
+// The lines of a list box. Like the classic list box it takes lines at its end and is
+// cleared, nothing else; each clear starts a new generation, so whoever shows the list can
+// tell what is new: the lines past those it has shown, or all of them after a clear.
+class ListItems {
+ public:
+  using const_iterator = std::vector<Text>::const_iterator;
+
+  void add(Text line) { lines_.push_back(std::move(line)); }
+  void clear() {
+    lines_.clear();
+    ++generation_;
+  }
+
+  std::size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  const Text& operator[](std::size_t i) const { return lines_[i]; }
+  const_iterator begin() const { return lines_.begin(); }
+  const_iterator end() const { return lines_.end(); }
+  std::uint64_t generation() const { return generation_; }
+
+  friend bool operator==(const ListItems& a, const std::vector<Text>& b) { return a.lines_ == b; }
+
+ private:
+  std::vector<Text> lines_;
+  std::uint64_t generation_ = 0;
+};
+
 // One control: a row of a window's design table and, once the window is loaded, the live
 // control whose properties the handlers change. Geometry is in twips.
 struct Control {
@@ -76,7 +103,7 @@ struct Control {
   std::optional<Color> fillColor;  // none: not filled
 
   // List boxes.
-  std::vector<Text> items;
+  ListItems items;
   int listIndex = -1;
 
   // Stacking among the windowed controls of one container: smaller is nearer the front.

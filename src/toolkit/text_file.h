@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,10 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
   bool isOpen() const { return file_ != nullptr; }
-  void writeLine(TextView line);
-  // Flushes, closes and renames over the target. False when anything failed.
+  void writeLine(TextView line) { writeLine({line}); }
+  // One line made of these pieces.
+  void writeLine(std::initializer_list<TextView> pieces);
+  // Writes the lines, syncs, closes and renames over the target. False when anything failed.
   bool commit();
 
  private:
@@ -31,6 +34,7 @@ class TextFileWriter {
   std::filesystem::path path_;
   std::filesystem::path tempPath_;
   std::FILE* file_ = nullptr;
+  Text lines_;  // what writeLine gave, each line ended by CR LF
   bool failed_ = false;
 };
 

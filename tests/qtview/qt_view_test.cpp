@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
@@ -118,6 +119,40 @@ class QtViewTest : public QObject {
     QWidget* top = window->childAt(inBoth);
     QVERIFY(top == list || list->isAncestorOf(top));
     QCOMPARE(list->geometry(), QRect(7, 7, 600, qRound(program_->activeForm()->control("List1").height / 15)));
+  }
+
+  // The running text lies under the result list; it is in its box whenever the pupil can see
+  // it: once Tab reaches it, or once nothing covers it.
+  void runningTextIsThereWhenTabReachesItOrItIsUncovered() {
+    start(windows::LOOKUP);
+    auto* input = static_cast<QLineEdit*>(widget("Text1"));
+    for (const char* word : {"zzz", "yyy"}) {
+      typeInto(input, QString::fromLatin1(word));
+      QTest::keyClick(input, Qt::Key_Return);
+    }
+    QTest::mouseClick(widget("But_START"), Qt::LeftButton);
+    toolkit::Control& running = program_->activeForm()->control("Tex_KETSUKA");
+    const QString whole = QString::fromUtf16(running.text.data(), static_cast<qsizetype>(running.text.size()));
+    QVERIFY(whole.startsWith(QStringLiteral("zzz  ")) && whole.contains(QStringLiteral("yyy  ")));
+    auto* box = static_cast<QPlainTextEdit*>(widget("Tex_KETSUKA"));
+    for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->toPlainText(), whole);
+
+    // A second search doubles the list; the box, out of focus and covered again, catches up
+    // once the list moves off it.
+    QTest::keyClick(box, Qt::Key_Tab);
+    auto* list = static_cast<QListWidget*>(widget("List1"));
+    QCOMPARE(list->count(), 4);
+    QTest::mouseClick(widget("But_START"), Qt::LeftButton);
+    QCOMPARE(list->count(), 8);
+    QCOMPARE(list->item(4)->text(), QStringLiteral("zzz"));
+    running.text += u"!";
+    program_->activeForm()->control("List1").left = 9500;
+    view_->sync();
+    QCOMPARE(box->toPlainText(), whole + QStringLiteral("!"));
   }
 
   void tabReachesAnOutOfSightButtonAndSpacePressesIt() {

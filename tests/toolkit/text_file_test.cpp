@@ -49,6 +49,7 @@ TEST(Cp932, RoundTripsJapaneseAndReplacesWhatTheCodePageLacks) {
   // One '?' per missing character, a character outside the BMP included.
   EXPECT_EQ(toolkit::cp932::encode(u"aüb😀c"), "a?b?c");
   EXPECT_FALSE(toolkit::cp932::canEncode(u"über"));
+  EXPECT_FALSE(toolkit::cp932::canEncode(u"a😀"));
   EXPECT_TRUE(toolkit::cp932::canEncode(u"〈仕事など〉成就した　?"));
   // A byte that is not code page 932, and a cut two-byte character at the end.
   EXPECT_EQ(toolkit::cp932::decode("a\xA0" "b\x82"), u"a\uFFFDb\uFFFD");
