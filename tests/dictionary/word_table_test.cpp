@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "dictionary/search_chain.h"
 #include "lookup/lookup_window.h"
@@ -77,6 +78,39 @@ TEST(WordTable, QuotedMeaningsKeepEveryBlank) {
     const auto& e = r.block.entries[r.row - 1];
     EXPECT_EQ(e.headword, r.headword);
     EXPECT_EQ(e.meaning, r.meaning) << "block " << r.block.number << " row " << r.row;
+  }
+}
+
+// Blanks at either end and long meanings are part of each block's shape: a tool that trims
+// lines, or a lost note, shows here first.
+TEST(WordTable, BlocksKeepTheirBlanksAndLongMeanings) {
+  struct Shape {
+    const Block& block;
+    int endingWithBlank, endingWithIdeographicBlank;
+    std::vector<std::size_t> beginningWithABlank;
+    int longerThan36;
+  };
+  const Shape shapes[] = {
+      {dictionary::Search_Block_01, 207, 1, {45, 63, 111, 120, 221, 312, 330}, 70},
+      {dictionary::Search_Block_02, 0, 1, {79, 243}, 4},
+      {dictionary::Search_Block_03, 0, 3, {498}, 18},
+      {dictionary::Search_Block_04, 0, 2, {33, 139}, 17},
+  };
+  for (const Shape& s : shapes) {
+    int blank = 0, ideographic = 0, longer = 0;
+    std::vector<std::size_t> beginning;
+    for (std::size_t row = 0; row < s.block.entries.size(); ++row) {
+      const std::u16string_view m = s.block.entries[row].meaning;
+      blank += m.ends_with(u' ');
+      ideographic += m.ends_with(u'　');
+      longer += m.size() > 36;
+      if (m.starts_with(u' ') || m.starts_with(u'　')) beginning.push_back(row + 1);
+    }
+    SCOPED_TRACE("block " + std::to_string(s.block.number));
+    EXPECT_EQ(blank, s.endingWithBlank);
+    EXPECT_EQ(ideographic, s.endingWithIdeographicBlank);
+    EXPECT_EQ(beginning, s.beginningWithABlank);
+    EXPECT_EQ(longer, s.longerThan36);
   }
 }
 
