@@ -140,22 +140,25 @@ TEST(WordTable, TypedWordsGiveTheirResultLinesAndRecords) {
     return std::make_unique<lookup::WORD_MEAN_030729>(p, path);
   });
   program.show(windows::LOOKUP);
-  for (std::u16string_view word : {u"resolution", u"the Army"}) {
+  for (std::u16string_view word : {u"advanced", u"the Army"}) {
     program.typeText(word);
     program.pressKey(toolkit::key::Enter);
   }
   program.click("But_START");
 
-  const std::u16string resolution = u"決意，決心(したこと),〈…しようとする〉決意,  決断(力), 不屈,a 決議(案) ";
+  // 96 characters: a first part, 34 ASCII blanks to column 80, and a second part.
+  const std::u16string advanced = u"前進した，進んだ，進歩した，高等の，先き走った" + std::u16string(34, u' ') +
+                                  u"［advance の過去・過去分詞］前に出る，進む（める），進歩する，昇進する";
+  ASSERT_EQ(advanced.size(), 96u);
   auto& w = program.form(windows::LOOKUP);
   EXPECT_EQ(w.control("List1").items,
-            (std::vector<std::u16string>{u"resolution", resolution.substr(0, 39), resolution.substr(39),
+            (std::vector<std::u16string>{u"advanced", advanced.substr(0, 39), advanced.substr(39),
                                          u"the Army", u"陸軍"}));
   toolkit::TextFileReader file(path);
   std::vector<std::u16string> values;
   while (auto v = file.readValue()) values.push_back(*v);
-  EXPECT_EQ(values, (std::vector<std::u16string>{u"resolution", resolution, resolution.substr(0, 36),
-                                                 resolution.substr(40), u"the Army", u"陸軍", u"陸軍",
+  EXPECT_EQ(values, (std::vector<std::u16string>{u"advanced", advanced, advanced.substr(0, 36),
+                                                 advanced.substr(40, 50), u"the Army", u"陸軍", u"陸軍",
                                                  u"", u"9999", u"9999", u"9999", u"9999"}));
   std::filesystem::remove(path);
 }
