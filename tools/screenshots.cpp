@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
   program.typeText(u"accomplished");
   ok &= save(view, windows::LOOKUP, out.filePath(QStringLiteral("lookup-input.png")));
   program.pressKey(toolkit::key::Enter);
-  for (toolkit::TextView word : {u"captive", u"the Army", u"Nancy", u"Cromwell", u"ultimatum",
-                                 u"resolution", u"lightweight", u"zoological", u"unknownword"}) {
+  for (toolkit::TextView word : {u"abandon", u"beautiful", u"captive", u"library", u"the Army",
+                                 u"Nancy", u"Tokyo", u"survive", u"unknownword"}) {
     program.typeText(word);
     program.pressKey(toolkit::key::Enter);
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "dictionary/search_chain.h"
@@ -23,16 +24,35 @@ TEST(WordTable, BlocksRunInChainOrderWithTheirEntryCounts) {
     std::size_t entries;
     std::u16string_view first, last;
   };
-  const Expected blocks[] = {{336, u"accomplished", u"impossibly"},
-                             {500, u"Abbott", u"Susan"},
-                             {501, u"Susan", u"lightweight"},
-                             {477, u"lightweight", u"zoological"}};
-  for (std::size_t i = 0; i < 4; ++i) {
+  // The two supplement lists and the first name list, the main list a to zoology, the
+  // second name list.
+  const Expected blocks[] = {
+      {336, u"accomplished", u"impossibly"},   {500, u"Abbott", u"Susan"},
+      {501, u"Susan", u"lightweight"},        {477, u"lightweight", u"zoological"},
+      {400, u"a", u"apparatus"},              {248, u"apparent", u"axis"},
+      {450, u"baby", u"brisk"},               {450, u"broad", u"cloud"},
+      {450, u"cloudless", u"courthouse"},     {450, u"courtier", u"dilettante"},
+      {335, u"diligence", u"dynamo"},         {450, u"each", u"factory"},
+      {450, u"factual", u"furlough"},         {329, u"furnace", u"gymnastics"},
+      {450, u"h'm", u"illness"},              {450, u"illogical", u"journalistic"},
+      {439, u"journey", u"lyrical"},          {450, u"ma", u"motto"},
+      {350, u"mouintan-village", u"obviously"}, {399, u"occasion", u"penicillin"},
+      {450, u"penicillium", u"priority"},     {400, u"prism", u"reform"},
+      {384, u"reformation", u"rye"},          {450, u"sack", u"sideways"},
+      {350, u"siege", u"spinach"},            {399, u"spine", u"survival"},
+      {450, u"survive", u"tranquillizer"},    {143, u"transact", u"tyre"},
+      {450, u"ugliness", u"weakest"},         {305, u"weakly", u"zoology"},
+      {450, u"'tis", u"Latimer"},             {370, u"Latin", u"Zeus"}};
+  static_assert(std::size(blocks) == 32);
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < std::size(blocks); ++i) {
     const Block& b = *chain[i];
     ASSERT_EQ(b.entries.size(), blocks[i].entries) << "block " << b.number;
     EXPECT_EQ(b.entries.front().headword, blocks[i].first) << "block " << b.number;
     EXPECT_EQ(b.entries.back().headword, blocks[i].last) << "block " << b.number;
+    total += b.entries.size();
   }
+  EXPECT_EQ(total, 12965u);
   // The last blocks only pass the word on and end the chain.
   for (std::size_t i = 32; i < 39; ++i) EXPECT_TRUE(chain[i]->entries.empty());
 }
@@ -95,6 +115,34 @@ TEST(WordTable, BlocksKeepTheirBlanksAndLongMeanings) {
       {dictionary::Search_Block_02, 0, 1, {79, 243}, 4},
       {dictionary::Search_Block_03, 0, 3, {498}, 18},
       {dictionary::Search_Block_04, 0, 2, {33, 139}, 17},
+      {dictionary::Search_Block_05, 0, 10, {}, 90},
+      {dictionary::Search_Block_06, 0, 12, {}, 54},
+      {dictionary::Search_Block_07, 0, 10, {}, 181},
+      {dictionary::Search_Block_08, 0, 15, {}, 90},
+      {dictionary::Search_Block_09, 0, 20, {}, 99},
+      {dictionary::Search_Block_10, 0, 16, {}, 118},
+      {dictionary::Search_Block_11, 0, 11, {}, 84},
+      {dictionary::Search_Block_12, 0, 12, {}, 53},
+      {dictionary::Search_Block_13, 0, 16, {}, 131},
+      {dictionary::Search_Block_14, 0, 6, {}, 72},
+      {dictionary::Search_Block_15, 0, 9, {}, 44},
+      {dictionary::Search_Block_16, 0, 8, {}, 67},
+      {dictionary::Search_Block_17, 0, 6, {}, 120},
+      {dictionary::Search_Block_18, 0, 11, {268}, 47},
+      {dictionary::Search_Block_19, 0, 1, {}, 43},
+      {dictionary::Search_Block_20, 0, 12, {}, 47},
+      {dictionary::Search_Block_21, 0, 9, {}, 63},
+      {dictionary::Search_Block_22, 0, 9, {}, 57},
+      {dictionary::Search_Block_23, 0, 6, {}, 56},
+      {dictionary::Search_Block_24, 0, 19, {}, 55},
+      {dictionary::Search_Block_25, 0, 22, {}, 57},
+      {dictionary::Search_Block_26, 0, 19, {}, 75},
+      {dictionary::Search_Block_27, 0, 21, {}, 64},
+      {dictionary::Search_Block_28, 0, 6, {}, 18},
+      {dictionary::Search_Block_29, 0, 22, {}, 61},
+      {dictionary::Search_Block_30, 0, 16, {}, 81},
+      {dictionary::Search_Block_31, 0, 11, {}, 65},
+      {dictionary::Search_Block_32, 0, 17, {}, 77},
   };
   for (const Shape& s : shapes) {
     int blank = 0, ideographic = 0, longer = 0;
@@ -129,6 +177,36 @@ TEST(WordTable, LookupsAreExactAndCaseSensitive) {
   for (const Block* b : dictionary::chainOrder()) {
     for (const auto& e : b->entries) EXPECT_TRUE(chain.lookup(e.headword)) << b->number;
   }
+}
+
+// The last entry in chain order gives the meaning: the main list over the supplement lists,
+// the second name list over the first, a later row of a block over an earlier one.
+TEST(WordTable, TheLastEntryInChainOrderWins) {
+  const auto& chain = dictionary::SearchChain::standard();
+  struct Case {
+    std::u16string_view word;
+    std::optional<std::u16string_view> meaning;
+  };
+  const Case cases[] = {
+      {u"alcoholic", u"大酒飲み，アルコール中毒患者　［複］アルコール性飲料，酒類：　　　　　　　　　　"
+                     u"アルコール（性）の，アルコールにつけた，アルコール中毒の"},
+      {u"accurate", u"正確な，精密な，まちがいのない"},
+      {u"Nancy", u"ナンシー（人名）"},
+      {u"firelight", u"暖炉の光，燃える暖炉の明かり"},
+      {u"animalport", u""},  // found, with the one empty meaning
+      {u"a.m.", u"［ラテン語 ante meridiem の略］午前（= before noon）"},
+      {u"A.M.", u"（ante meridiem の略）午前"},
+      {u"a.m", std::nullopt},
+      {u"aardvark", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto found = chain.lookup(c.word);
+    EXPECT_EQ(found.has_value(), c.meaning.has_value()) << toolkit::toUtf8(c.word);
+    if (found && c.meaning) {
+      EXPECT_EQ(*found, *c.meaning) << toolkit::toUtf8(c.word);
+    }
+  }
+  EXPECT_TRUE(chain.lookup(u"How?"));
 }
 
 // The meanings reach the result list and the word-list file through the lookup window.
