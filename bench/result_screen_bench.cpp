@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dictionary/search_chain.h"
+#include "synthetic_chain.h"
 #include "lookup/lookup_window.h"
 #include "lookup/window_names.h"
 #include "qtview/qt_view.h"
@@ -25,16 +26,11 @@
 
 namespace {
 
-constexpr int kEntries = 12965;
-constexpr int kBlocks = 32;
-constexpr int kWords = 3000;
+using bench::kEntries;
+using bench::kWords;
 
-struct LongMeaningTable {
-  std::vector<std::u16string> headwords, meanings;
-  std::vector<std::vector<dictionary::Entry>> rows;
-  std::vector<dictionary::Block> blocks;
-  std::vector<const dictionary::Block*> chain;
-  std::vector<std::u16string> words;
+struct LongMeaningTable : bench::SyntheticChain {
+  std::vector<std::u16string> words;  // 3,000 different headwords
 
   LongMeaningTable() {
     static const std::u16string gloss = u"意味，語義，わけ，内容，趣旨，意図，（言葉の）意義：　意味する，表す";
@@ -47,13 +43,7 @@ struct LongMeaningTable {
       m.resize(length);
       meanings.push_back(std::move(m));
     }
-    rows.resize(kBlocks);
-    for (int i = 0; i < kEntries; ++i) {
-      rows[static_cast<std::size_t>(i * kBlocks / kEntries)].push_back(
-          {headwords[static_cast<std::size_t>(i)], meanings[static_cast<std::size_t>(i)]});
-    }
-    for (int b = 0; b < kBlocks; ++b) blocks.push_back({b + 1, rows[static_cast<std::size_t>(b)]});
-    for (const auto& b : blocks) chain.push_back(&b);
+    build();
     for (int i = 0; i < kWords; ++i) words.push_back(headwords[static_cast<std::size_t>(i * 4)]);
   }
 };

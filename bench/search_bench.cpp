@@ -8,38 +8,27 @@
 #include <vector>
 
 #include "dictionary/search_chain.h"
+#include "synthetic_chain.h"
 #include "lookup/lookup_window.h"
 #include "lookup/window_names.h"
 #include "toolkit/program.h"
 
 namespace {
 
-constexpr int kEntries = 12965;
-constexpr int kBlocks = 32;
-constexpr int kWords = 3000;
+using bench::kEntries;
+using bench::kWords;
 
-struct SyntheticTable {
-  std::vector<std::u16string> headwords, meanings;
-  std::vector<std::vector<dictionary::Entry>> rows;
-  std::vector<dictionary::Block> blocks;
-  std::vector<const dictionary::Block*> chain;
+struct SyntheticTable : bench::SyntheticChain {
   std::vector<std::u16string> words;  // what the pupil types: most found, some not
 
   SyntheticTable() {
-    headwords.reserve(kEntries);
-    meanings.reserve(kEntries);
     for (int i = 0; i < kEntries; ++i) {
       // Some headwords repeat, as in the real table, so that the last entry must win.
       const int key = i % 12588;
       headwords.push_back(u"word" + toolkit::fromUtf8(std::to_string(key * 7919 % 100003)));
       meanings.push_back(u"意味，語義，わけ　" + toolkit::fromUtf8(std::to_string(i)));
     }
-    rows.resize(kBlocks);
-    for (int i = 0; i < kEntries; ++i) {
-      rows[static_cast<std::size_t>(i * kBlocks / kEntries)].push_back({headwords[i], meanings[i]});
-    }
-    for (int b = 0; b < kBlocks; ++b) blocks.push_back({b + 1, rows[static_cast<std::size_t>(b)]});
-    for (const auto& b : blocks) chain.push_back(&b);
+    build();
     for (int i = 0; i < kWords; ++i) {
       words.push_back(i % 10 == 9 ? u"missing" + toolkit::fromUtf8(std::to_string(i))
                                   : headwords[static_cast<std::size_t>(i * 4 % kEntries)]);

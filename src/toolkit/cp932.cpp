@@ -76,9 +76,10 @@ class Encoder {
   Encoder(const Encoder&) = delete;
   Encoder& operator=(const Encoder&) = delete;
 
-  std::string encode(TextView text) {
-    std::string out(text.size() * 2, '\0');  // at most two bytes a character
-    char* p = out.data();
+  void append(std::string& out, TextView text) {
+    const std::size_t start = out.size();
+    out.resize(start + text.size() * 2);  // at most two bytes a character
+    char* p = out.data() + start;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const std::uint16_t code = codeOf(text[i]);
       if (code == NONE) {
@@ -94,7 +95,6 @@ class Encoder {
       }
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
-    return out;
   }
 
   bool canEncode(TextView text) {
@@ -138,7 +138,13 @@ Encoder& encoder() {
 
 }  // namespace
 
-std::string encode(TextView text) { return encoder().encode(text); }
+std::string encode(TextView text) {
+  std::string out;
+  encoder().append(out, text);
+  return out;
+}
+
+void appendEncoded(std::string& out, TextView text) { encoder().append(out, text); }
 
 Text decode(std::string_view bytes) {
   thread_local Converter conv("UTF-16LE", "CP932");

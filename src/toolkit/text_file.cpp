@@ -59,15 +59,13 @@ void TextFileWriter::discard() {
 
 void TextFileWriter::writeLine(std::initializer_list<TextView> pieces) {
   if (file_ == nullptr) return;
-  for (TextView piece : pieces) lines_ += piece;
-  lines_ += u"\r\n";
+  for (TextView piece : pieces) cp932::appendEncoded(bytes_, piece);
+  bytes_ += "\r\n";
 }
 
 bool TextFileWriter::commit() {
   if (file_ == nullptr) return false;
-  // The lines are converted in one pass.
-  const std::string bytes = cp932::encode(lines_);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) failed_ = true;
   // On disk before the rename, and the folder after it: a power cut leaves the old list or
   // the new one.
   if (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0) failed_ = true;

@@ -34,7 +34,7 @@ class TextFileWriter {
   std::filesystem::path path_;
   std::filesystem::path tempPath_;
   std::FILE* file_ = nullptr;
-  Text lines_;  // what writeLine gave, each line ended by CR LF
+  std::string bytes_;  // the lines in code page 932, each ended by CR LF, written on commit
   bool failed_ = false;
 };
 
