@@ -198,6 +198,11 @@ TEST(WordTable, TheLastEntryInChainOrderWins) {
       {u"A.M.", u"（ante meridiem の略）午前"},
       {u"a.m", std::nullopt},
       {u"aardvark", std::nullopt},
+      // Meanings whose printed text held a plain mistake are taught mended.
+      {u"p.m.", u"［略］午後（＝Ｐ．Ｍ．）"},
+      {u"one-sixth", u"６分の１"},
+      {u"employee", u"雇い人，被用者，従業員，使用人　（= employe）"},
+      {u"raise", u"上げる，起こす，募集する，調達する，飼育する，育てる　（= lift, feed）"},
   };
   for (const Case& c : cases) {
     const auto found = chain.lookup(c.word);
@@ -207,6 +212,13 @@ TEST(WordTable, TheLastEntryInChainOrderWins) {
     }
   }
   EXPECT_TRUE(chain.lookup(u"How?"));
+  // An earlier row that shares a mended row's text shares the mended text.
+  const dictionary::Entry& medicine = dictionary::Search_Block_04.entries[40];
+  const dictionary::Entry& oneSixth = dictionary::Search_Block_04.entries[100];
+  EXPECT_EQ(medicine.headword, u"medicine");
+  EXPECT_EQ(medicine.meaning, u"医学，医術，医薬，内服薬，薬剤，内科");
+  EXPECT_EQ(oneSixth.headword, u"one-sixth");
+  EXPECT_EQ(oneSixth.meaning, u"６分の１");
 }
 
 // The meanings reach the result list and the word-list file through the lookup window.
