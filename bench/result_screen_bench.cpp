@@ -10,8 +10,10 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -165,6 +167,63 @@ void BM_SyncAfterTheResultScreen(benchmark::State& state) {
   for (auto _ : state) view.sync();
 }
 BENCHMARK(BM_SyncAfterTheResultScreen)->Unit(benchmark::kMicrosecond);
+
+// The keys of the result screen, each from the key press to its painted screen: Tab through
+// every stop of the window (the running text under the list among them), then PageDown and
+// Ctrl+End in the running text. Reports the slowest key of each kind against the search run
+// alone, measured in the same process.
+void BM_ResultScreenKeys(benchmark::State& state) {
+  const dictionary::SearchChain chain(table().chain);
+  double model = 0, tabWorst = 0, pageDownWorst = 0, ctrlEnd = 0;
+  for (auto _ : state) {
+    model += modelOnlyRun(chain);
+    Session s(chain);
+    qtview::View view(s.program);
+    s.program.show(windows::LOOKUP);
+    view.sync();
+    s.typeWords();
+    view.sync();
+    QApplication::processEvents();
+    auto& form = s.program.form(windows::LOOKUP);
+    qobject_cast<QPushButton*>(view.widgetOf(form.control("But_START")))->click();
+    QApplication::processEvents();
+
+    // One key to the focused widget, as the keyboard gives it, and everything it sets off
+    // painted.
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      const auto t0 = std::chrono::steady_clock::now();
+      QWidget* target = QApplication::focusWidget();
+      QKeyEvent down(QEvent::KeyPress, key, modifiers);
+      QApplication::sendEvent(target, &down);
+      QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+      QApplication::sendEvent(QApplication::focusWidget(), &up);
+      QApplication::processEvents();
+      return millisecondsSince(t0);
+    };
+    double worstTab = 0, worstPage = 0, end = 0;
+    const toolkit::Control& running = form.control("Tex_KETSUKA");
+    const std::size_t stops = form.tabOrder().size();
+    for (std::size_t i = 0; i < stops; ++i) {
+      worstTab = std::max(worstTab, press(Qt::Key_Tab));
+      if (form.focused() == &running && worstPage == 0) {
+        for (int page = 0; page < 20; ++page) worstPage = std::max(worstPage, press(Qt::Key_PageDown));
+        end = press(Qt::Key_End, Qt::ControlModifier);
+      }
+    }
+    tabWorst += worstTab;
+    pageDownWorst += worstPage;
+    ctrlEnd += end;
+    state.SetIterationTime(worstTab / 1000.0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["model_ms"] = model / n;
+  state.counters["tab_worst_ms"] = tabWorst / n;
+  state.counters["pagedown_worst_ms"] = pageDownWorst / n;
+  state.counters["ctrl_end_ms"] = ctrlEnd / n;
+  state.counters["worst_ratio"] = std::max({tabWorst, pageDownWorst, ctrlEnd}) / model;
+  state.counters["peak_rss_MiB"] = peakRssMiB();
+}
+BENCHMARK(BM_ResultScreenKeys)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

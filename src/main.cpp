@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
 
   program.show(windows::LOOKUP);
   view.sync();
-  if (program.ended()) return 0;
+  if (program.ended()) return program.exitCode();
   return QApplication::exec();
 }

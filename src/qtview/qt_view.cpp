@@ -626,7 +626,7 @@ void View::sync() {
     w->syncFromModel();  // the focus, now that the window is active
   }
   syncing_ = false;
-  if (program_.ended()) QCoreApplication::quit();
+  if (program_.ended()) QCoreApplication::exit(program_.exitCode());
 }
 
 QWidget* View::windowOf(const std::string& formName) const {

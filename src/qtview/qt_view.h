@@ -27,7 +27,7 @@ class View final : public QObject {
   ~View() override;
 
   // Creates, updates and closes the window widgets to match the program. When the program
-  // has ended, closes everything and quits the application.
+  // has ended, closes everything and quits the application with the program's exit status.
   void sync();
 
   // The top-level widget of a loaded window, or null.

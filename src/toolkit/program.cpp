@@ -22,6 +22,7 @@ void Program::guarded(Action&& action) {
   } catch (...) {
     inHandler_ = false;
     ended_ = true;  // nothing more is handled, also while the message is up
+    exitCode_ = RUNTIME_ERROR_EXIT_CODE;
     showMessage(RUNTIME_ERROR_MESSAGE);
     return;
   }

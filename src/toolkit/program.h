@@ -41,6 +41,8 @@ class Program {
   // is unloaded.
   void end();
   bool ended() const { return ended_; }
+  // The program's exit status: 0, or RUNTIME_ERROR_EXIT_CODE once a handler has failed.
+  int exitCode() const { return exitCode_; }
 
   Form* activeForm() const;
   // Loaded windows, oldest first.
@@ -68,6 +70,7 @@ class Program {
   // A handler that fails (a bound check, a consistency check, a stream) ends the program
   // after this message, as a run-time error would; the rest of that handler does not run.
   static const Text RUNTIME_ERROR_MESSAGE;
+  static constexpr int RUNTIME_ERROR_EXIT_CODE = 1;
 
   // A short message for the pupil (a message box in the real program).
   void showMessage(const Text& message);
@@ -86,6 +89,7 @@ class Program {
   std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
   std::vector<Form*> shown_;
   bool ended_ = false;
+  int exitCode_ = 0;
   bool inHandler_ = false;
   MessageSink messageSink_;
   std::vector<Text> messages_;

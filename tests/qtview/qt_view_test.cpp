@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -23,6 +24,7 @@ class PreviewForm final : public toolkit::Form {
   void Form_Load() override { keyPreview = true; }
   void Form_KeyDown(toolkit::KeyCode key, toolkit::ShiftState) override {
     seen.push_back(std::to_string(key) + ":" + toolkit::toUtf8(control("Box").text));
+    if (key == toolkit::key::F5) seen.at(99);  // a bound check that fails
   }
 
  protected:
@@ -100,6 +102,15 @@ class QtViewTest : public QObject {
     QCOMPARE(form.seen, (std::vector<std::string>{"65:", "66:a", "16:ab"}));
     QCOMPARE(static_cast<QLineEdit*>(box)->text(), QStringLiteral("ab"));
     QCOMPARE(form.control("Box").text, std::u16string(u"ab"));
+  }
+
+  // A run-time error ends the application with a failure status, after its message.
+  void aRunTimeErrorEndsTheApplicationWithAFailureStatus() {
+    start("PREVIEW");
+    QWidget* box = widget("Box");
+    QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_F5); });
+    QCOMPARE(QApplication::exec(), toolkit::Program::RUNTIME_ERROR_EXIT_CODE);
+    QCOMPARE(program_->messages(), std::vector<toolkit::Text>{toolkit::Program::RUNTIME_ERROR_MESSAGE});
   }
 
   void typedWordsAndTheStartButtonGiveTheResultScreen() {

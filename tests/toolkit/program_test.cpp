@@ -130,6 +130,7 @@ TEST_F(ProgramTest, UnloadKeepsTheObjectAndShowLoadsAgain) {
 TEST_F(ProgramTest, EndStopsAllInput) {
   program.pressKey(toolkit::key::F8);
   EXPECT_TRUE(program.ended());
+  EXPECT_EQ(program.exitCode(), 0);
   const auto logged = form->log.size();
   program.pressKey(toolkit::key::Enter);
   EXPECT_EQ(form->log.size(), logged);
@@ -140,6 +141,7 @@ TEST_F(ProgramTest, AFailingHandlerEndsTheProgramWithAMessage) {
   program.pressKey(toolkit::key::F5);
   EXPECT_TRUE(program.ended());
   EXPECT_EQ(program.messages(), std::vector<toolkit::Text>{toolkit::Program::RUNTIME_ERROR_MESSAGE});
+  EXPECT_NE(program.exitCode(), 0);
   EXPECT_EQ(form->control("Box").text, u"");  // the key went no further
 }
 
