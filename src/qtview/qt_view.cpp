@@ -393,7 +393,15 @@ class FormWidget final : public Surface {
           } else {
             auto* edit = new QLineEdit(this);
             connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& text) {
-              if (Control* ctl = controlOf(edit)) program_.textEdited(*ctl, ts(text));
+              Control* ctl = controlOf(edit);
+              if (ctl == nullptr) return;
+              program_.textEdited(*ctl, ts(text));
+              // Of pasted lines the box keeps the first; the caret stays after what it kept.
+              if (const QString kept = qs(ctl->text); kept != text) {
+                const qsizetype caret = edit->cursorPosition() - (text.size() - kept.size());
+                edit->setText(kept);
+                edit->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(caret, 0, kept.size())));
+              }
             });
             w = edit;
           }

@@ -148,7 +148,12 @@ void Program::click(std::string_view controlName, int index) {
   if (Form* f = activeForm()) click(f->control(controlName, index));
 }
 
-void Program::textEdited(Control& c, Text text) { c.text = std::move(text); }
+void Program::textEdited(Control& c, Text text) {
+  if (c.kind == ControlKind::TextBox && !c.multiLine && text.find_first_of(u"\r\n") != Text::npos) {
+    text = keepFirstPastedLine(c.text, text);
+  }
+  c.text = std::move(text);
+}
 
 void Program::focusChanged(Control& c) {
   if (Form* f = activeForm()) f->setFocus(c);

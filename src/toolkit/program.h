@@ -60,7 +60,8 @@ class Program {
   void click(Control& c);
   void click(std::string_view controlName, int index = -1);
 
-  // What the view reports back: text the pupil edited, the focus moved by the pupil.
+  // What the view reports back: text the pupil edited, the focus moved by the pupil. A
+  // single-line text box keeps only the first line of text pasted into it.
   void textEdited(Control& c, Text text);
   void focusChanged(Control& c);
 

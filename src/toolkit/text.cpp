@@ -70,4 +70,23 @@ Text mid(TextView text, std::size_t first, std::size_t count) {
   return Text(text.substr(first - 1, count));
 }
 
+Text keepFirstPastedLine(TextView before, TextView after) {
+  const std::size_t lineBreak = after.find_first_of(u"\r\n");
+  if (lineBreak == TextView::npos) return Text(after);
+  // The edit put in what lies between the part both texts begin with and the part both end
+  // with; as the text before held no line break, the first one lies in what was put in. The
+  // part after it that was there before stays; it never begins inside a surrogate pair.
+  std::size_t head = 0;
+  while (head < before.size() && head < lineBreak && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail + 1 < after.size() - lineBreak &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+    ++tail;
+  }
+  if (tail > 0 && after[after.size() - tail] >= 0xDC00 && after[after.size() - tail] < 0xE000) --tail;
+  Text kept(after.substr(0, lineBreak));
+  kept += before.substr(before.size() - tail);
+  return kept;
+}
+
 }  // namespace toolkit

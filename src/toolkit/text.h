@@ -16,4 +16,9 @@ std::string toUtf8(TextView text);
 // Characters first .. first+count-1 (1-based, like the classic Mid), clipped to the text.
 Text mid(TextView text, std::size_t first, std::size_t count = TextView::npos);
 
+// A single-line text box never holds a line break. Given its text before and after an edit,
+// returns the text it keeps: of what the edit put in (a paste of several lines, say) only the
+// part before the first line break, with the text around it as it was.
+Text keepFirstPastedLine(TextView before, TextView after);
+
 }  // namespace toolkit

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "lookup/window_names.h"
 #include "qtview/qt_view.h"
 #include "toolkit/program.h"
+#include "toolkit/text_file.h"
 
 namespace {
 
@@ -111,6 +113,28 @@ class QtViewTest : public QObject {
     QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_F5); });
     QCOMPARE(QApplication::exec(), toolkit::Program::RUNTIME_ERROR_EXIT_CODE);
     QCOMPARE(program_->messages(), std::vector<toolkit::Text>{toolkit::Program::RUNTIME_ERROR_MESSAGE});
+  }
+
+  // A class's word list pasted into the input box: the box keeps its first line, so no line
+  // break reaches the word list.
+  void aPasteOfSeveralLinesKeepsItsFirstLine() {
+    start(windows::LOOKUP);
+    auto* input = static_cast<QLineEdit*>(widget("Text1"));
+    typeInto(input, QStringLiteral("ab"));
+    input->setCursorPosition(1);
+    QString lines;
+    for (int i = 0; i < 5000; ++i) lines += QStringLiteral("word%1\r\n").arg(i);
+    QApplication::clipboard()->setText(lines);
+    QTest::keySequence(input, QKeySequence::Paste);
+    QCOMPARE(input->text(), QStringLiteral("aword0b"));
+    QCOMPARE(input->cursorPosition(), 6);
+    QCOMPARE(program_->activeForm()->control("Text1").text, std::u16string(u"aword0b"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QTest::mouseClick(widget("But_START"), Qt::LeftButton);
+    toolkit::TextFileReader file(path_);
+    std::vector<toolkit::Text> values;
+    while (auto v = file.readValue()) values.push_back(*v);
+    QCOMPARE(values, (std::vector<toolkit::Text>{u"aword0b", u"", u"", u"", u"9999", u"9999", u"9999", u"9999"}));
   }
 
   void typedWordsAndTheStartButtonGiveTheResultScreen() {

@@ -157,6 +157,30 @@ TEST_F(ProgramTest, AWindowThatFailsToLoadStopsTheHandlerThatShowedIt) {
   EXPECT_EQ(form->log.back(), "key 117 box=");  // nothing after the failed show
 }
 
+// A single-line box never holds a line break: of pasted lines it keeps the first, and the
+// text around the paste stays.
+TEST_F(ProgramTest, ASingleLineBoxKeepsTheFirstLineOfAPaste) {
+  struct Case {
+    std::u16string before, after, kept;
+  };
+  const Case cases[] = {
+      {u"", u"one\r\ntwo\r\nthree\r\n", u"one"},
+      {u"abcd", u"abX\nYcd", u"abXcd"},    // pasted between b and c
+      {u"ab", u"ab\rzz", u"ab"},           // at the end, after a line break only
+      {u"hello", u"X\nY", u"X"},           // over the whole text
+      {u"ab", u"\nab", u"ab"},             // a paste that begins with its line break
+      {u"ab", u"ab", u"ab"},                // no line break: as edited
+      // The text kept after the paste never begins inside a surrogate pair.
+      {u"\U0001F600", u"\n\U0001FA00", u""},
+  };
+  Control& box = form->control("Box");
+  for (const Case& c : cases) {
+    box.text = c.before;
+    program.textEdited(box, c.after);
+    EXPECT_EQ(box.text, c.kept) << toolkit::toUtf8(c.after);
+  }
+}
+
 TEST(ListHeight, ListKeepsWholeLines) {
   const toolkit::Font font{u"ＭＳ Ｐ明朝", 12};
   EXPECT_EQ(toolkit::listLineHeight(font), 240);
