@@ -12,8 +12,44 @@
 #include "toolkit/program.h"
 #include "training/training_window.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kNoDesktopExitCode = 1;
+constexpr const char* kNoDesktopMessage =
+    "ワードみつけ隊 ソフト: 画面を開けません。デスクトップの画面で起動してください。\n"
+    "This program needs a desktop session: no display could be opened "
+    "(is DISPLAY or WAYLAND_DISPLAY set to a running display?).\n";
+
+QtMessageHandler qtHandler = nullptr;
+QList<std::pair<QtMsgType, QString>> heldBack;
+
+// While the application connects to the desktop, Qt's own words are held back: without a
+// display its last one is fatal, and the pupil's or teacher's terminal gets ours instead of
+// an abort.
+void onStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    heldBack.push_back({type, message});
+    return;
+  }
+  (void)context;
+  (void)message;  // Qt's advice to reinstall does not apply: the display is missing
+  std::fputs(kNoDesktopMessage, stderr);
+  for (const auto& [_, reason] : heldBack) std::fprintf(stderr, "  Qt: %s\n", qPrintable(reason));
+  std::fflush(stderr);
+  std::_Exit(kNoDesktopExitCode);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  qtHandler = qInstallMessageHandler(onStartupMessage);
   QApplication app(argc, argv);
+  qInstallMessageHandler(qtHandler);
+  for (const auto& [type, message] : heldBack) qt_message_output(type, QMessageLogContext(), message);
+  heldBack.clear();
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) app.setStyle(style);
   qtview::installFontSubstitutions();
 
