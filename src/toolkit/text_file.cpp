@@ -1,11 +1,16 @@
 #include "toolkit/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/cp932.h"
 
@@ -13,8 +18,13 @@ namespace toolkit {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinks = 40;
+
 // Syncs a file or folder to disk; false on failure.
-bool syncPath(const std::filesystem::path& path, int flags) {
+bool syncPath(const fs::path& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0;
@@ -22,60 +32,180 @@ bool syncPath(const std::filesystem::path& path, int flags) {
   return ok;
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::optional<std::string> readLink(const fs::path& link) {
+  std::string to(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(link.c_str(), to.data(), to.size());
+    if (n < 0) return std::nullopt;
+    if (static_cast<std::size_t>(n) < to.size()) {
+      to.resize(static_cast<std::size_t>(n));
+      return to;
+    }
+    to.resize(to.size() * 2);
+  }
+}
+
+// The file that the links at the path lead to (the path itself when it is no link, a missing
+// file when the last link leads nowhere); nothing when the links go on for too long.
+// A relative link is read from the folder of the link that holds it.
+std::optional<fs::path> followLinks(fs::path path) {
+  for (int links = 0;; ++links) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (links == kMaxLinks) return std::nullopt;
+    const std::optional<std::string> to = readLink(path);
+    if (!to || to->empty()) return std::nullopt;
+    path = path.parent_path() / *to;
+  }
+}
+
+// "<file name>.tmp<digits>-<digits>": the temporary file of a save of that file.
+bool isTemporaryName(std::string_view entry, std::string_view fileName) {
+  constexpr std::string_view kMark = ".tmp";
+  if (!entry.starts_with(fileName)) return false;
+  entry.remove_prefix(fileName.size());
+  if (!entry.starts_with(kMark)) return false;
+  entry.remove_prefix(kMark.size());
+  const auto takeDigits = [&entry] {
+    std::size_t n = 0;
+    while (n < entry.size() && entry[n] >= '0' && entry[n] <= '9') ++n;
+    entry.remove_prefix(n);
+    return n > 0;
+  };
+  if (!takeDigits() || !entry.starts_with('-')) return false;
+  entry.remove_prefix(1);
+  return takeDigits() && entry.empty();
+}
+
+// Removes the temporary files that killed saves of the file left in the folder. A save that
+// is still running holds the lock on its own file, so a file whose lock is free is a leftover;
+// one whose lock is taken is left alone. Only regular files are touched, and only the very
+// file that was locked (not one that took the name meanwhile). Nothing here fails a save.
+void removeLeftovers(const fs::path& folder, std::string_view fileName) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      if (isTemporaryName(entry->d_name, fileName)) names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& name : names) {
+    const fs::path path = folder / name;
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named)) {
+      ::unlink(path.c_str());
+    }
+    ::close(fd);
+  }
+}
+
+// Locks a temporary file just created, and checks that its name still names it: another
+// save's clean-up may have taken and removed it before the lock. False when the name cannot
+// be used. On a file system without locks the file goes on unlocked: a clean-up there gets
+// no lock either, so it removes nothing.
+bool lockAsNamed(int fd, const fs::path& name) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
 
-TextFileWriter::TextFileWriter(std::filesystem::path path) : path_(std::move(path)) {
+TextFileWriter::TextFileWriter(std::filesystem::path path) {
+  // The pupil's list may be a link into another folder: the file it leads to is replaced.
+  std::optional<fs::path> target = followLinks(std::move(path));
+  if (!target) return;
+  const fs::path fileName = target->filename();
+  if (fileName.empty() || fileName == "." || fileName == "..") return;
+  target_ = std::move(*target);
+  const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+  removeLeftovers(folder, fileName.native());
+
   // A new file of our own beside the target: created exclusively, so that nothing already
   // standing at the name (a file, or a link to somewhere else) is written through.
-  // A name left by an earlier run that stopped half way is passed over.
-  for (int attempt = 0; attempt < 100 && file_ == nullptr; ++attempt) {
-    tempPath_ = path_;
+  // A name already taken is passed over.
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    tempPath_ = target_;
     tempPath_ += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      file_ = ::fdopen(fd, "wb");
-      if (file_ == nullptr) {
-        ::close(fd);
-        ::unlink(tempPath_.c_str());
-        break;
-      }
-    } else if (errno != EEXIST) {
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
       break;
     }
+    if (lockAsNamed(fd, tempPath_)) {
+      fd_ = fd;
+    } else {
+      ::close(fd);
+    }
   }
-  failed_ = file_ == nullptr;
 }
 
 TextFileWriter::~TextFileWriter() { discard(); }
 
 void TextFileWriter::discard() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
+  if (fd_ >= 0) {
+    // Removed before it is closed: the lock keeps other saves off it until the name is gone.
     ::unlink(tempPath_.c_str());
+    ::close(fd_);
+    fd_ = -1;
   }
 }
 
 void TextFileWriter::writeLine(std::initializer_list<TextView> pieces) {
-  if (file_ == nullptr) return;
+  if (fd_ < 0) return;
   for (TextView piece : pieces) cp932::appendEncoded(bytes_, piece);
   bytes_ += "\r\n";
 }
 
 bool TextFileWriter::commit() {
-  if (file_ == nullptr) return false;
-  if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) failed_ = true;
+  if (fd_ < 0) return false;
+  // The list keeps the permission bits it had (one the pupil keeps private stays private).
+  // A file system that keeps no such bits refuses the change; the words are saved all the same.
+  struct stat replaced {};
+  if (::stat(target_.c_str(), &replaced) == 0) ::fchmod(fd_, replaced.st_mode & 07777);
   // On disk before the rename, and the folder after it: a power cut leaves the old list or
-  // the new one.
-  if (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0) failed_ = true;
-  if (std::fclose(file_) != 0) failed_ = true;
-  file_ = nullptr;
-  if (!failed_ && ::rename(tempPath_.c_str(), path_.c_str()) != 0) failed_ = true;
-  if (failed_) {
-    ::unlink(tempPath_.c_str());
+  // the new one. A file system that cannot sync (EINVAL) has nothing to sync.
+  bool ok = writeAll(fd_, bytes_) && (::fsync(fd_) == 0 || errno == EINVAL);
+  // The lock belongs to the open file, not to one descriptor: a second descriptor keeps it
+  // through the rename, while closing the first still reports a late write error in time to
+  // keep the old list.
+  if (ok) {
+    const int held = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (held < 0) {
+      ok = false;
+    } else {
+      if (::close(fd_) != 0) ok = false;
+      fd_ = held;
+    }
+  }
+  if (ok && ::rename(tempPath_.c_str(), target_.c_str()) != 0) ok = false;
+  if (!ok) {
+    discard();
     return false;
   }
-  const std::filesystem::path folder = path_.has_parent_path() ? path_.parent_path() : ".";
+  ::close(fd_);
+  fd_ = -1;
+  const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   syncPath(folder, O_RDONLY | O_DIRECTORY);
   return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -11,9 +10,16 @@
 namespace toolkit {
 
 // A sequential text file written line by line in code page 932, each line ended by CR LF.
-// The lines go to a new temporary file beside the target, created exclusively (never through
-// something already at that name); commit() syncs it to disk and puts it in the target's
-// place in one rename, so a failure or a power cut at any point leaves the old file whole.
+// - A link at the path is followed (a chain of links too, up to 40; more fails the save): the
+//   file the links lead to is the one replaced, and the links stay. A link that leads nowhere
+//   gets its file created where it points (that folder must exist).
+// - The lines go to a new temporary file beside that file, created exclusively (never through
+//   something already at that name) and locked while it is written; commit() gives it the
+//   permission bits of the file it replaces (a new file gets 0666 less the umask), syncs it to
+//   disk (a file system that cannot sync counts as synced) and puts it in that file's place in
+//   one rename, so a failure or a power cut at any point leaves the old file whole.
+// - Temporary files that a killed save left beside the file are removed by the next save;
+//   one still locked (another running copy of the program is writing it) is left alone.
 class TextFileWriter {
  public:
   explicit TextFileWriter(std::filesystem::path path);
@@ -21,21 +27,20 @@ class TextFileWriter {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
   void writeLine(TextView line) { writeLine({line}); }
   // One line made of these pieces.
   void writeLine(std::initializer_list<TextView> pieces);
-  // Writes the lines, syncs, closes and renames over the target. False when anything failed.
+  // Writes the lines, syncs, renames over the target and closes. False when anything failed.
   bool commit();
 
  private:
   void discard();
 
-  std::filesystem::path path_;
+  std::filesystem::path target_;  // the file the links at the path lead to
   std::filesystem::path tempPath_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;  // the temporary file, locked until it is renamed or removed
   std::string bytes_;  // the lines in code page 932, each ended by CR LF, written on commit
-  bool failed_ = false;
 };
 
 // A sequential text file in code page 932 read one value at a time:

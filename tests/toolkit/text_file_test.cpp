@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "toolkit/cp932.h"
 #include "toolkit/text_file.h"
@@ -39,7 +45,58 @@ class TextFileTest : public ::testing::Test {
     while (auto v = r.readValue()) values.push_back(*v);
     return values;
   }
+  // Everything under the folder (links not followed), as sorted relative paths.
+  std::vector<std::string> everythingIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+      names.push_back(e.path().lexically_relative(folder).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Where the link at the path points; empty when it is no link.
+  std::string linkTarget(const fs::path& p) {
+    std::error_code error;
+    return fs::read_symlink(p, error).string();
+  }
+  bool save(const fs::path& p, const char16_t* line) {
+    toolkit::TextFileWriter w(p);
+    w.writeLine(line);
+    return w.commit();
+  }
+  // A copy of the program that opens a save of the file, writes a line and is killed before
+  // it commits. Its process id.
+  pid_t killedSave(const fs::path& p) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      toolkit::TextFileWriter w(p);
+      w.writeLine(u"half");
+      ::kill(::getpid(), SIGKILL);
+      ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return child;
+  }
+  static mode_t modeOf(const fs::path& p) {
+    struct stat info {};
+    ::stat(p.c_str(), &info);
+    return info.st_mode & 07777;
+  }
   fs::path dir;
+};
+
+// Saves under a umask of its own; the old one comes back at the end of the scope.
+class UmaskScope {
+ public:
+  explicit UmaskScope(mode_t mask) : old_(::umask(mask)) {}
+  ~UmaskScope() { ::umask(old_); }
+  UmaskScope(const UmaskScope&) = delete;
+  UmaskScope& operator=(const UmaskScope&) = delete;
+
+ private:
+  mode_t old_;
 };
 
 TEST(Cp932, RoundTripsJapaneseAndReplacesWhatTheCodePageLacks) {
@@ -111,6 +168,163 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole) {
   toolkit::TextFileWriter noFolder(dir / "missing" / "f.txt");
   noFolder.writeLine(u"x");
   EXPECT_FALSE(noFolder.commit());
+}
+
+TEST_F(TextFileTest, ALinkedListIsSavedWhereTheLinksLeadAndTheLinksStay) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link (under dir) -> its target
+    bool listExists;
+  };
+  const std::string absolute = (dir / "sub" / "list.txt").string();
+  const std::vector<Case> cases = {
+      {"relative", {{"f.txt", "sub/list.txt"}}, true},
+      {"absolute", {{"f.txt", absolute}}, true},
+      // The second link is read from its own folder, not from the first link's.
+      {"chain", {{"f.txt", "sub/next.txt"}, {"sub/next.txt", "list.txt"}}, true},
+      {"dangling", {{"f.txt", "sub/list.txt"}}, false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub");
+    if (c.listExists) writeBytes(dir / "sub" / "list.txt", "old\r\n");
+    std::vector<std::string> expected = {"sub", "sub/list.txt"};
+    for (const auto& [link, target] : c.links) {
+      fs::create_symlink(target, dir / link);
+      expected.push_back(link);
+    }
+    std::sort(expected.begin(), expected.end());
+
+    ASSERT_TRUE(save(dir / "f.txt", u"new")) << c.what;
+    EXPECT_EQ(bytesOf(dir / "sub" / "list.txt"), "new\r\n") << c.what;
+    for (const auto& [link, target] : c.links) {
+      EXPECT_EQ(linkTarget(dir / link), target) << c.what << " " << link;
+    }
+    // Nothing else in either folder: no temporary file left.
+    EXPECT_EQ(everythingIn(dir), expected) << c.what;
+  }
+}
+
+TEST_F(TextFileTest, LinksThatLeadToNoUsableFileFailTheSaveAndStay) {
+  // A chain of n links from f.txt to list.txt: f.txt -> l1 -> ... -> l<n-1> -> list.txt.
+  const auto makeChain = [this](int n) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeBytes(dir / "list.txt", "old\r\n");
+    for (int i = 0; i < n; ++i) {
+      const std::string link = i == 0 ? "f.txt" : "l" + std::to_string(i);
+      fs::create_symlink(i == n - 1 ? "list.txt" : "l" + std::to_string(i + 1), dir / link);
+    }
+  };
+  makeChain(40);
+  EXPECT_TRUE(save(dir / "f.txt", u"new"));
+  EXPECT_EQ(bytesOf(dir / "list.txt"), "new\r\n");
+  makeChain(41);
+  EXPECT_FALSE(save(dir / "f.txt", u"new"));
+  EXPECT_EQ(bytesOf(dir / "list.txt"), "old\r\n");
+  EXPECT_EQ(linkTarget(dir / "f.txt"), "l1");
+  EXPECT_EQ(everythingIn(dir).size(), 42u);
+
+  for (const char* target : {"f.txt", "missing/list.txt"}) {  // a loop; a missing folder
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::create_symlink(target, dir / "f.txt");
+    EXPECT_FALSE(save(dir / "f.txt", u"new")) << target;
+    EXPECT_EQ(linkTarget(dir / "f.txt"), target);
+    EXPECT_EQ(everythingIn(dir), std::vector<std::string>{"f.txt"}) << target;
+  }
+}
+
+TEST_F(TextFileTest, ASavedListKeepsItsPermissionBits) {
+  const UmaskScope umask(022);
+  for (const mode_t mode : {0600, 0640, 0755}) {
+    writeBytes(dir / "f.txt", "old\r\n");
+    ASSERT_EQ(::chmod((dir / "f.txt").c_str(), mode), 0);
+    ASSERT_TRUE(save(dir / "f.txt", u"new"));
+    EXPECT_EQ(modeOf(dir / "f.txt"), mode) << std::oct << mode;
+    EXPECT_EQ(bytesOf(dir / "f.txt"), "new\r\n");
+  }
+  ASSERT_TRUE(save(dir / "new.txt", u"new"));
+  EXPECT_EQ(modeOf(dir / "new.txt"), 0644u);
+}
+
+TEST_F(TextFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  writeBytes(dir / "f.txt", "old\r\n");
+  const fs::path leftover = dir / ("f.txt.tmp" + std::to_string(killedSave(dir / "f.txt")) + "-0");
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(leftover)));
+  // Names that only look like a leftover of this list, a folder and a link: all kept.
+  writeBytes(dir / "other.txt", "other\r\n");
+  std::vector<std::string> kept = {"f.txt", "other.txt"};
+  for (const char* name : {"f.txt.tmp", "f.txt.tmp12-", "f.txt.tmp-3", "f.txt.tmp12-3x", "f.txt.tmpa-3",
+                           "f.txt.tmp12-3.bak", "g.txt.tmp12-3", "xf.txt.tmp12-3"}) {
+    writeBytes(dir / name, "keep");
+    kept.push_back(name);
+  }
+  fs::create_directory(dir / "f.txt.tmp7-7");
+  fs::create_symlink("other.txt", dir / "f.txt.tmp8-8");
+  kept.insert(kept.end(), {"f.txt.tmp7-7", "f.txt.tmp8-8"});
+  std::sort(kept.begin(), kept.end());
+
+  ASSERT_TRUE(save(dir / "f.txt", u"new"));
+  EXPECT_EQ(bytesOf(dir / "f.txt"), "new\r\n");
+  EXPECT_EQ(everythingIn(dir), kept);
+  EXPECT_EQ(bytesOf(dir / "other.txt"), "other\r\n");
+}
+
+TEST_F(TextFileTest, ASaveNeverRemovesTheFileAnotherRunningCopyIsWriting) {
+  writeBytes(dir / "f.txt", "old\r\n");
+  // Another copy of the program with a save open: it says when its file is there and commits
+  // when told, reporting the result in its exit status.
+  int ready[2];
+  int go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t running = ::fork();
+  ASSERT_GE(running, 0);
+  if (running == 0) {
+    ::close(ready[0]);
+    ::close(go[1]);
+    toolkit::TextFileWriter w(dir / "f.txt");
+    w.writeLine(u"running");
+    char c = 1;
+    const bool told = ::write(ready[1], &c, 1) == 1 && ::read(go[0], &c, 1) == 1;
+    ::_exit(told && w.commit() ? 0 : 1);
+  }
+  ::close(ready[1]);
+  ::close(go[0]);
+  // Whatever fails below, the other copy is released (without a go it exits) and reaped.
+  struct Release {
+    int go;
+    pid_t child;
+    int status = -1;
+    void now() {
+      if (go >= 0) ::close(go);
+      go = -1;
+      if (child > 0) ::waitpid(child, &status, 0);
+      child = -1;
+    }
+    ~Release() { now(); }
+  } release{go[1], running};
+  char c = 0;
+  const bool isReady = ::read(ready[0], &c, 1) == 1;
+  ::close(ready[0]);
+  ASSERT_TRUE(isReady);
+  const fs::path runningFile = dir / ("f.txt.tmp" + std::to_string(running) + "-0");
+  ASSERT_TRUE(fs::is_regular_file(runningFile));
+  const fs::path leftover = dir / ("f.txt.tmp" + std::to_string(killedSave(dir / "f.txt")) + "-0");
+  ASSERT_TRUE(fs::is_regular_file(leftover));
+
+  ASSERT_TRUE(save(dir / "f.txt", u"here"));
+  EXPECT_EQ(bytesOf(dir / "f.txt"), "here\r\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(leftover)));
+  EXPECT_TRUE(fs::is_regular_file(runningFile));
+
+  c = 1;
+  ASSERT_EQ(::write(release.go, &c, 1), 1);
+  release.now();
+  EXPECT_TRUE(WIFEXITED(release.status) && WEXITSTATUS(release.status) == 0) << release.status;
+  EXPECT_EQ(bytesOf(dir / "f.txt"), "running\r\n");
+  EXPECT_EQ(everythingIn(dir), std::vector<std::string>{"f.txt"});
 }
 
 TEST_F(TextFileTest, ReaderFollowsTheValueRules) {
