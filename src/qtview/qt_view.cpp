@@ -329,6 +329,30 @@ class FormWidget final : public Surface {
     return nullptr;
   }
 
+  // A key for the focused multi-line text box while its text waits: one that only moves the
+  // caret or the selection (or that the box ignores) waits with it and returns true; any
+  // other first gives the box its text and the keys before it, then goes on as usual.
+  bool holdBackKey(const Control& c, const QKeyEvent& key) {
+    auto it = caches_.find(&c);
+    if (it == caches_.end() || !it->second.textWaits) return false;
+    if (!onlyMoves(key)) {
+      giveWaitingText(c);
+      return false;
+    }
+    it->second.keys.emplace_back(key.clone());
+    return true;
+  }
+
+  // Input of another kind (an input method, a context menu) for a box whose text waits.
+  void giveWaitingTextTo(const QObject* widget) {
+    for (const auto& [c, w] : widgets_) {
+      if (w == widget || w->isAncestorOf(qobject_cast<const QWidget*>(widget))) {
+        auto it = caches_.find(c);
+        if (it != caches_.end() && it->second.textWaits) giveWaitingText(*c);
+      }
+    }
+  }
+
   void syncFromModel() {
     setWindowTitle(qs(form_.caption));
     contents.background = qcolor(form_.backColor);
@@ -367,7 +391,12 @@ class FormWidget final : public Surface {
     std::optional<toolkit::Color> fore, back;
     std::uint64_t itemsGeneration = 0;  // of a list box: the lines its widget shows
     std::size_t itemsShown = 0;
-    toolkit::Text text;  // of a multi-line text box: what its widget holds
+    // Of a multi-line text box: the text it was given (or the pupil made). While the box is
+    // covered it is given that text in name only: its widget holds an older one, and the keys
+    // that only move in it wait in `keys` until the widget gets the text.
+    toolkit::Text text;
+    bool textWaits = false;
+    std::vector<std::unique_ptr<QKeyEvent>> keys;
     bool fresh = true;
   };
 
@@ -509,18 +538,77 @@ class FormWidget final : public Surface {
     cache.fresh = false;
   }
 
-  // A multi-line text box gets its text when the pupil can see it: when it has the focus, or
-  // lies in its container's area and no windowed control above it covers it. Laying out a
-  // long running text that nobody sees would keep the pupil waiting.
+  // A multi-line text box is given the window's text when it takes the focus or comes in
+  // sight. Only a box the pupil can see (in its container's area, with no windowed control
+  // above covering it) lays the text out in its widget: the long running text under the
+  // result list would keep the pupil waiting at every key for lines nobody sees.
   void syncMultiLineText(const Control& c) {
     auto* edit = qobject_cast<QPlainTextEdit*>(widgetOf(c));
     if (edit == nullptr) return;
     Cache& cache = caches_[&c];
-    if (cache.text == c.text) return;
-    if (form_.focused() != &c && !inSight(c, *edit)) return;
-    const QSignalBlocker block(edit);
-    edit->setPlainText(qs(c.text));
-    cache.text = c.text;
+    if (cache.text != c.text && (form_.focused() == &c || inSight(c, *edit))) {
+      cache.text = c.text;
+      cache.textWaits = true;
+      cache.keys.clear();  // they moved in the text it had before
+    }
+    if (cache.textWaits && inSight(c, *edit)) giveWaitingText(c);
+  }
+
+  static bool onlyMoves(const QKeyEvent& key) {
+    static constexpr QKeySequence::StandardKey moves[] = {
+        QKeySequence::MoveToNextChar,       QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,       QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToNextLine,       QKeySequence::MoveToPreviousLine,
+        QKeySequence::MoveToNextPage,       QKeySequence::MoveToPreviousPage,
+        QKeySequence::MoveToStartOfLine,    QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,   QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextChar,       QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,       QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectNextLine,       QKeySequence::SelectPreviousLine,
+        QKeySequence::SelectNextPage,       QKeySequence::SelectPreviousPage,
+        QKeySequence::SelectStartOfLine,    QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,   QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+        QKeySequence::SelectAll,            QKeySequence::Deselect};
+    static constexpr QKeySequence::StandardKey edits[] = {
+        QKeySequence::Copy,  QKeySequence::Cut,  QKeySequence::Paste, QKeySequence::Undo,
+        QKeySequence::Redo,  QKeySequence::Delete, QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator, QKeySequence::InsertLineSeparator};
+    for (QKeySequence::StandardKey k : moves) {
+      if (key.matches(k)) return true;
+    }
+    for (QKeySequence::StandardKey k : edits) {
+      if (key.matches(k)) return false;
+    }
+    switch (key.key()) {
+      case Qt::Key_Backspace:
+      case Qt::Key_Menu:
+      case Qt::Key_Direction_L:
+      case Qt::Key_Direction_R:
+        return false;
+      default:
+        break;
+    }
+    // A key that types nothing (Shift, F5, Escape, Ctrl with a letter of no edit) is ignored
+    // by the box; one that types a character changes its text.
+    return key.text().isEmpty() || !key.text().front().isPrint();
+  }
+
+  // Lays the text out in the box's widget, then plays the keys that waited with it, in order.
+  void giveWaitingText(const Control& c) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(widgetOf(c));
+    Cache& cache = caches_[&c];
+    {
+      const QSignalBlocker block(edit);
+      edit->setPlainText(qs(cache.text));
+    }
+    cache.textWaits = false;
+    std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(cache.keys);
+    cache.keys.clear();
+    view_.playKeys(edit, keys);
   }
 
   bool inSight(const Control& c, const QWidget& w) const {
@@ -651,6 +739,13 @@ QWidget* View::widgetOf(const toolkit::Control& control) const {
   return nullptr;
 }
 
+void View::playKeys(QWidget* target, const std::vector<std::unique_ptr<QKeyEvent>>& keys) {
+  const bool wasForwarding = forwarding_;
+  forwarding_ = true;
+  for (const auto& key : keys) QCoreApplication::sendEvent(target, key.get());
+  forwarding_ = wasForwarding;
+}
+
 FormWidget* View::formWidgetOf(QObject* object) const {
   auto* w = qobject_cast<QWidget*>(object);
   QWidget* top = w != nullptr ? w->window() : nullptr;
@@ -668,7 +763,12 @@ void View::onFocusChanged(QWidget* now) {
 }
 
 bool View::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || forwarding_) return false;
+  if (forwarding_) return false;
+  if (event->type() == QEvent::InputMethod || event->type() == QEvent::ContextMenu) {
+    if (FormWidget* fw = formWidgetOf(watched)) fw->giveWaitingTextTo(watched);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   if (w == nullptr) return false;
   // A key not taken by a widget travels on to its parents: act on it once, where it began.
@@ -696,6 +796,9 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
       (code == toolkit::key::Enter || code == toolkit::key::Space)) {
     program_.click(*focused);
     sync();
+    return true;
+  }
+  if (auto it = windows_.find(form); it != windows_.end() && it->second->holdBackKey(*focused, *key)) {
     return true;
   }
   QWidget* target = widgetOf(*focused);

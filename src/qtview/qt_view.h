@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "toolkit/program.h"
 
@@ -36,6 +38,10 @@ class View final : public QObject {
   QWidget* widgetOf(const toolkit::Control& control) const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Sends keys to a widget as the keyboard would have, past the window's key handler, which
+  // has seen them already.
+  void playKeys(QWidget* target, const std::vector<std::unique_ptr<QKeyEvent>>& keys);
 
  private:
   FormWidget* formWidgetOf(QObject* object) const;

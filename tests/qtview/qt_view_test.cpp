@@ -156,9 +156,10 @@ class QtViewTest : public QObject {
     QCOMPARE(list->geometry(), QRect(7, 7, 600, qRound(program_->activeForm()->control("List1").height / 15)));
   }
 
-  // The running text lies under the result list; it is in its box whenever the pupil can see
-  // it: once Tab reaches it, or once nothing covers it.
-  void runningTextIsThereWhenTabReachesItOrItIsUncovered() {
+  // The running text lies under the result list, where the pupil cannot see it: its box
+  // lays it out only once it comes in sight, or once a key would change it or copy from it.
+  // Until then the keys that only move in it wait, and then act in the order they came.
+  void runningTextIsLaidOutOnceSeenAndKeysActInOrder() {
     start(windows::LOOKUP);
     auto* input = static_cast<QLineEdit*>(widget("Text1"));
     for (const char* word : {"zzz", "yyy"}) {
@@ -167,27 +168,62 @@ class QtViewTest : public QObject {
     }
     QTest::mouseClick(widget("But_START"), Qt::LeftButton);
     toolkit::Control& running = program_->activeForm()->control("Tex_KETSUKA");
-    const QString whole = QString::fromUtf16(running.text.data(), static_cast<qsizetype>(running.text.size()));
+    const auto text = [&running] {
+      return QString::fromUtf16(running.text.data(), static_cast<qsizetype>(running.text.size()));
+    };
+    const QString whole = text();
     QVERIFY(whole.startsWith(QStringLiteral("zzz  ")) && whole.contains(QStringLiteral("yyy  ")));
     auto* box = static_cast<QPlainTextEdit*>(widget("Tex_KETSUKA"));
     for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), box);
-    QCOMPARE(box->toPlainText(), whole);
+    QCOMPARE(box->toPlainText(), QString());  // covered: nothing laid out
 
-    // A second search doubles the list; the box, out of focus and covered again, catches up
-    // once the list moves off it.
+    // Moves wait; a typed character brings the text, plays them and goes in after them.
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_F5);  // keys that type nothing wait too
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->toPlainText(), QString());
+    QTest::keyClick(box, Qt::Key_X);
+    const QString typed = whole.left(whole.size() - 2) + QStringLiteral("x") + whole.right(2);
+    QCOMPARE(box->toPlainText(), typed);
+    QCOMPARE(text(), typed);
+
+    // A second search writes the running text anew, without the pupil's x: the box takes it
+    // when Tab reaches it, and a copy of all of it, selected while it waited, copies it.
     QTest::keyClick(box, Qt::Key_Tab);
     auto* list = static_cast<QListWidget*>(widget("List1"));
     QCOMPARE(list->count(), 4);
     QTest::mouseClick(widget("But_START"), Qt::LeftButton);
     QCOMPARE(list->count(), 8);
     QCOMPARE(list->item(4)->text(), QStringLiteral("zzz"));
+    QCOMPARE(text(), whole);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(box->toPlainText(), typed);  // still the old text in the widget
+    QTest::keySequence(box, QKeySequence::SelectAll);
+    QTest::keySequence(box, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), whole);
+    QCOMPARE(box->toPlainText(), whole);
+
+    // Out of focus and covered, the box is given nothing; it catches up, with the keys that
+    // waited, once the list moves off it.
+    QTest::keyClick(box, Qt::Key_Tab);
     running.text += u"!";
+    view_->sync();
+    QCOMPARE(box->toPlainText(), whole);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), whole);
     program_->activeForm()->control("List1").left = 9500;
     view_->sync();
     QCOMPARE(box->toPlainText(), whole + QStringLiteral("!"));
+    QCOMPARE(box->textCursor().position(), whole.size() + 1);
   }
 
   void tabReachesAnOutOfSightButtonAndSpacePressesIt() {
