@@ -86,6 +86,21 @@ struct Session {
   toolkit::Program program{clock};
 };
 
+// The same, drawn by the Qt view: the input screen with the words typed is on screen.
+struct DrawnSession : Session {
+  explicit DrawnSession(const dictionary::SearchChain& chain) : Session(chain), view(program) {
+    program.show(windows::LOOKUP);
+    view.sync();
+    typeWords();
+    view.sync();
+    QApplication::processEvents();
+  }
+  QPushButton* startButton() {
+    return qobject_cast<QPushButton*>(view.widgetOf(program.form(windows::LOOKUP).control("But_START")));
+  }
+  qtview::View view;
+};
+
 // Counts the paint events a window and its children receive.
 class PaintCounter : public QObject {
  public:
@@ -106,16 +121,9 @@ double modelOnlyRun(const dictionary::SearchChain& chain) {
 }
 
 double clickToPaintedRun(const dictionary::SearchChain& chain) {
-  Session s(chain);
-  qtview::View view(s.program);
-  s.program.show(windows::LOOKUP);
-  view.sync();
-  QWidget* window = view.windowOf(windows::LOOKUP);
-  s.typeWords();
-  view.sync();
-  QApplication::processEvents();  // the input screen is on screen
-  auto* start = qobject_cast<QPushButton*>(
-      view.widgetOf(s.program.form(windows::LOOKUP).control("But_START")));
+  DrawnSession s(chain);
+  QWidget* window = s.view.windowOf(windows::LOOKUP);
+  QPushButton* start = s.startButton();
   PaintCounter counter;
   window->installEventFilter(&counter);
 
@@ -156,15 +164,10 @@ BENCHMARK(BM_SearchRunAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
 // widgets up to date with a window that holds 12,000 list lines and the running text.
 void BM_SyncAfterTheResultScreen(benchmark::State& state) {
   const dictionary::SearchChain chain(table().chain);
-  Session s(chain);
-  qtview::View view(s.program);
-  s.program.show(windows::LOOKUP);
-  view.sync();
-  s.typeWords();
-  s.program.click("But_START");
-  view.sync();
+  DrawnSession s(chain);
+  s.startButton()->click();
   QApplication::processEvents();
-  for (auto _ : state) view.sync();
+  for (auto _ : state) s.view.sync();
 }
 BENCHMARK(BM_SyncAfterTheResultScreen)->Unit(benchmark::kMicrosecond);
 
@@ -177,16 +180,10 @@ void BM_ResultScreenKeys(benchmark::State& state) {
   double model = 0, tabWorst = 0, pageDownWorst = 0, ctrlEnd = 0;
   for (auto _ : state) {
     model += modelOnlyRun(chain);
-    Session s(chain);
-    qtview::View view(s.program);
-    s.program.show(windows::LOOKUP);
-    view.sync();
-    s.typeWords();
-    view.sync();
+    DrawnSession s(chain);
+    s.startButton()->click();
     QApplication::processEvents();
     auto& form = s.program.form(windows::LOOKUP);
-    qobject_cast<QPushButton*>(view.widgetOf(form.control("But_START")))->click();
-    QApplication::processEvents();
 
     // One key to the focused widget, as the keyboard gives it, and everything it sets off
     // painted.
