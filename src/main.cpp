@@ -29,13 +29,12 @@ QList<std::pair<QtMsgType, QString>> heldBack;
 // While the application connects to the desktop, Qt's own words are held back: without a
 // display its last one is fatal, and the pupil's or teacher's terminal gets ours instead of
 // an abort.
-void onStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void onStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
     heldBack.push_back({type, message});
     return;
   }
-  (void)context;
-  (void)message;  // Qt's advice to reinstall does not apply: the display is missing
+  // The fatal message itself is left out: its advice to reinstall does not apply.
   std::fputs(kNoDesktopMessage, stderr);
   for (const auto& [_, reason] : heldBack) std::fprintf(stderr, "  Qt: %s\n", qPrintable(reason));
   std::fflush(stderr);

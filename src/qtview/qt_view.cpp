@@ -546,12 +546,13 @@ class FormWidget final : public Surface {
     auto* edit = qobject_cast<QPlainTextEdit*>(widgetOf(c));
     if (edit == nullptr) return;
     Cache& cache = caches_[&c];
-    if (cache.text != c.text && (form_.focused() == &c || inSight(c, *edit))) {
+    const bool seen = inSight(c, *edit);
+    if (cache.text != c.text && (form_.focused() == &c || seen)) {
       cache.text = c.text;
       cache.textWaits = true;
       cache.keys.clear();  // they moved in the text it had before
     }
-    if (cache.textWaits && inSight(c, *edit)) giveWaitingText(c);
+    if (cache.textWaits && seen) giveWaitingText(c);
   }
 
   static bool onlyMoves(const QKeyEvent& key) {
@@ -606,8 +607,8 @@ class FormWidget final : public Surface {
       edit->setPlainText(qs(cache.text));
     }
     cache.textWaits = false;
-    std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(cache.keys);
-    cache.keys.clear();
+    std::vector<std::unique_ptr<QKeyEvent>> keys;
+    keys.swap(cache.keys);
     view_.playKeys(edit, keys);
   }
 

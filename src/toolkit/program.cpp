@@ -149,9 +149,7 @@ void Program::click(std::string_view controlName, int index) {
 }
 
 void Program::textEdited(Control& c, Text text) {
-  if (c.kind == ControlKind::TextBox && !c.multiLine && text.find_first_of(u"\r\n") != Text::npos) {
-    text = keepFirstPastedLine(c.text, text);
-  }
+  if (c.kind == ControlKind::TextBox && !c.multiLine) text = keepFirstPastedLine(c.text, text);
   c.text = std::move(text);
 }
 
