@@ -203,6 +203,9 @@ TEST(WordTable, TheLastEntryInChainOrderWins) {
       {u"one-sixth", u"６分の１"},
       {u"employee", u"雇い人，被用者，従業員，使用人　（= employe）"},
       {u"raise", u"上げる，起こす，募集する，調達する，飼育する，育てる　（= lift, feed）"},
+      // Its own senses, not those of "further".
+      {u"furthest", u"［far の最上級］　最も遠い，いちばん遠くの，最も遠く離れた，最大限の，"
+                    u"　　　　　最も遠くに，いちばん遠くまで，最も先へ，最大限に，この上なく遠く"},
   };
   for (const Case& c : cases) {
     const auto found = chain.lookup(c.word);
