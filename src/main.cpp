@@ -1,7 +1,6 @@
 // The study program: word lookup, word list and memorization training.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QStyleFactory>
 
 #include "lookup/lookup_window.h"
@@ -66,12 +65,7 @@ int main(int argc, char** argv) {
   });
 
   qtview::View view(program);
-  program.setMessageSink([](const toolkit::Text& message) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("ワードみつけ隊 ソフト"),
-                    QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-  });
+  program.setMessageSink(qtview::showMessageBox);
 
   program.show(windows::LOOKUP);
   view.sync();

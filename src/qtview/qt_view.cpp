@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -677,6 +678,12 @@ void installFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
 }
 
+void showMessageBox(const toolkit::Text& message) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("ワードみつけ隊 ソフト"), qs(message),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
 View::View(toolkit::Program& program) : program_(program) {
   qApp->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this,
@@ -802,16 +809,16 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
   if (auto it = windows_.find(form); it != windows_.end() && it->second->holdBackKey(*focused, *key)) {
     return true;
   }
+  // The key goes on to the focused control's widget, delivered from here. A key that widget
+  // leaves (a line edit leaves Enter) travels on to its parents inside this delivery, where it
+  // is not taken for a new one: a message box that the handler opened and closed may have
+  // left no widget with the focus for a moment, and the key must not act twice.
   QWidget* target = widgetOf(*focused);
-  if (target != nullptr && target != w) {
-    forwarding_ = true;
-    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                   static_cast<ushort>(key->count()));
-    QCoreApplication::sendEvent(target, &copy);
-    forwarding_ = false;
-    return true;
-  }
-  return false;
+  if (target == nullptr) return false;
+  std::vector<std::unique_ptr<QKeyEvent>> keys;
+  keys.emplace_back(key->clone());
+  playKeys(target, keys);
+  return true;
 }
 
 }  // namespace qtview

@@ -18,6 +18,10 @@ class FormWidget;
 // Maps the Japanese face names the window designs ask for onto the IPA fonts.
 void installFontSubstitutions();
 
+// A message for the pupil: a modal box with an OK button over the active window, closed by a
+// click on OK or by Enter. The program's message sink in the real program.
+void showMessageBox(const toolkit::Text& message);
+
 // Draws the program's windows with Qt widgets and feeds keys, clicks, typed text and focus
 // back into the program. After every event it brings the widgets up to date with the
 // windows; it holds no state of the program's own.

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -224,6 +225,60 @@ class QtViewTest : public QObject {
     view_->sync();
     QCOMPARE(box->toPlainText(), whole + QStringLiteral("!"));
     QCOMPARE(box->textCursor().position(), whole.size() + 1);
+  }
+
+  // A message opened by a key is closed by one Enter on its OK button, and that Enter does
+  // nothing in the window: the message never comes back. Both messages of the lookup window:
+  // the full word list (Enter in the input box) and the unsaved file (Enter on the start
+  // button).
+  void oneEnterClosesAMessageOpenedByAKey() {
+    const std::filesystem::path savable = path_;
+    for (const bool onStartButton : {false, true}) {
+      if (onStartButton) path_ = savable.parent_path() / "no such folder" / "KAEDE.txt";
+      start(windows::LOOKUP);
+      program_->setMessageSink(qtview::showMessageBox);
+      auto& form = program_->formAs<lookup::WORD_MEAN_030729>(windows::LOOKUP);
+      const int stored = onStartButton ? 1 : lookup::WORD_MEAN_030729::ARRAY_BOUND;
+      for (int i = 1; i <= stored; ++i) {
+        form.control("Text1").text = u"w" + toolkit::fromUtf8(std::to_string(i));
+        program_->pressKey(toolkit::key::Enter);
+      }
+      view_->sync();
+      auto* input = static_cast<QLineEdit*>(widget("Text1"));
+      typeInto(input, QStringLiteral("extra"));
+      QWidget* target = input;
+      if (onStartButton) {
+        QTest::keyClick(input, Qt::Key_Tab, Qt::ShiftModifier);
+        target = widget("But_START");
+        QCOMPARE(QApplication::focusWidget(), target);
+      }
+      // Each message that opens gets one Enter on its OK button (and is closed outright
+      // from the third on, so that a fault cannot hang the test).
+      int opened = 0;
+      QTimer pupil;
+      pupil.setInterval(10);
+      connect(&pupil, &QTimer::timeout, &pupil, [&opened] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (++opened > 2) {
+          box->done(QMessageBox::Ok);
+          return;
+        }
+        QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+        QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_Return);
+      });
+      pupil.start();
+      QTest::keyClick(target, Qt::Key_Return);
+      QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+      pupil.stop();
+      QCOMPARE(opened, 1);
+      QCOMPARE(program_->messages().size(), std::size_t{1});
+      QCOMPARE(form.searchCount(), static_cast<std::int16_t>(onStartButton ? 2 : stored));
+      QCOMPARE(input->text(), onStartButton ? QString() : QStringLiteral("extra"));
+      QVERIFY(!program_->ended());
+      cleanup();
+    }
+    path_ = savable;
   }
 
   void tabReachesAnOutOfSightButtonAndSpacePressesIt() {
