@@ -416,7 +416,8 @@ class FormWidget final : public Surface {
             connect(edit, &QPlainTextEdit::textChanged, edit, [this, edit] {
               if (Control* ctl = controlOf(edit)) {
                 caches_[ctl].text = ts(edit->toPlainText());
-                program_.textEdited(*ctl, caches_[ctl].text);
+                program_.textEdited(*ctl, caches_[ctl].text,
+                                    static_cast<std::size_t>(edit->textCursor().position()));
               }
             });
             w = edit;
@@ -425,12 +426,13 @@ class FormWidget final : public Surface {
             connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& text) {
               Control* ctl = controlOf(edit);
               if (ctl == nullptr) return;
-              program_.textEdited(*ctl, ts(text));
+              // The caret stands where the edit ended: after the pasted text.
+              const std::size_t caret =
+                  program_.textEdited(*ctl, ts(text), static_cast<std::size_t>(edit->cursorPosition()));
               // Of pasted lines the box keeps the first; the caret stays after what it kept.
               if (const QString kept = qs(ctl->text); kept != text) {
-                const qsizetype caret = edit->cursorPosition() - (text.size() - kept.size());
                 edit->setText(kept);
-                edit->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(caret, 0, kept.size())));
+                edit->setCursorPosition(static_cast<int>(caret));
               }
             });
             w = edit;

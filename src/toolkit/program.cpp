@@ -148,9 +148,14 @@ void Program::click(std::string_view controlName, int index) {
   if (Form* f = activeForm()) click(f->control(controlName, index));
 }
 
-void Program::textEdited(Control& c, Text text) {
-  if (c.kind == ControlKind::TextBox && !c.multiLine) text = keepFirstPastedLine(c.text, text);
+std::size_t Program::textEdited(Control& c, Text text, std::size_t caret) {
+  if (c.kind == ControlKind::TextBox && !c.multiLine) {
+    KeptLine kept = keepFirstPastedLine(text, caret);
+    text = std::move(kept.text);
+    caret = kept.caret;
+  }
   c.text = std::move(text);
+  return caret;
 }
 
 void Program::focusChanged(Control& c) {

@@ -60,9 +60,11 @@ class Program {
   void click(Control& c);
   void click(std::string_view controlName, int index = -1);
 
-  // What the view reports back: text the pupil edited, the focus moved by the pupil. A
-  // single-line text box keeps only the first line of text pasted into it.
-  void textEdited(Control& c, Text text);
+  // What the view reports back: text the pupil edited, with the caret where the edit left
+  // it, and the focus moved by the pupil. A single-line text box keeps only the first line of
+  // text pasted into it and no other control character (keepFirstPastedLine); textEdited
+  // returns where the caret then stands in the box's text.
+  std::size_t textEdited(Control& c, Text text, std::size_t caret);
   void focusChanged(Control& c);
 
   const Clock& clock() const { return *clock_; }

@@ -1,5 +1,7 @@
 #include "toolkit/text.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 Text fromUtf8(std::string_view utf8) {
@@ -70,22 +72,45 @@ Text mid(TextView text, std::size_t first, std::size_t count) {
   return Text(text.substr(first - 1, count));
 }
 
-Text keepFirstPastedLine(TextView before, TextView after) {
-  const std::size_t lineBreak = after.find_first_of(u"\r\n");
-  if (lineBreak == TextView::npos) return Text(after);
-  // The edit put in what lies between the part both texts begin with and the part both end
-  // with; as the text before held no line break, the first one lies in what was put in. The
-  // part after it that was there before stays; it never begins inside a surrogate pair.
-  std::size_t head = 0;
-  while (head < before.size() && head < lineBreak && before[head] == after[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < before.size() - head && tail + 1 < after.size() - lineBreak &&
-         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
-    ++tail;
+namespace {
+
+bool isLineBreak(char16_t ch) {
+  return ch == u'\n' || ch == u'\r' || ch == u'\v' || ch == u'\f' || ch == u'\u0085' ||
+         ch == u'\u2028' || ch == u'\u2029';
+}
+
+bool isControl(char16_t ch) { return ch < 0x20 || ch == 0x7F; }
+
+}  // namespace
+
+KeptLine keepFirstPastedLine(TextView edited, std::size_t editEnd) {
+  editEnd = std::min(editEnd, edited.size());
+  std::size_t firstBreak = TextView::npos;
+  std::size_t lastBreak = 0;
+  for (std::size_t i = 0; i < edited.size(); ++i) {
+    if (!isLineBreak(edited[i])) continue;
+    if (firstBreak == TextView::npos) firstBreak = i;
+    lastBreak = i;
   }
-  if (tail > 0 && after[after.size() - tail] >= 0xDC00 && after[after.size() - tail] < 0xE000) --tail;
-  Text kept(after.substr(0, lineBreak));
-  kept += before.substr(before.size() - tail);
+  // The box held no line break before the edit, so every one lies in what the edit put in,
+  // which ends where the edit ended: the box keeps the first pasted line, and after it the
+  // text that followed the paste. The caret stands after the first pasted line.
+  const bool cut = firstBreak != TextView::npos;
+  const std::size_t caret = cut ? firstBreak : editEnd;
+  KeptLine kept;
+  kept.text.reserve(edited.size());
+  kept.caret = caret;
+  const auto take = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      if (!isControl(edited[i])) {
+        kept.text.push_back(edited[i]);
+      } else if (i < caret) {
+        --kept.caret;  // the caret moves back with each character dropped before it
+      }
+    }
+  };
+  take(0, cut ? firstBreak : edited.size());
+  if (cut) take(std::max(editEnd, lastBreak + 1), edited.size());
   return kept;
 }
 

@@ -16,9 +16,17 @@ std::string toUtf8(TextView text);
 // Characters first .. first+count-1 (1-based, like the classic Mid), clipped to the text.
 Text mid(TextView text, std::size_t first, std::size_t count = TextView::npos);
 
-// A single-line text box never holds a line break. Given its text before and after an edit,
-// returns the text it keeps: of what the edit put in (a paste of several lines, say) only the
-// part before the first line break, with the text around it as it was.
-Text keepFirstPastedLine(TextView before, TextView after);
+// What a single-line text box keeps of an edit, and where its caret then stands. The box never
+// holds a line break or another control character (U+0000-U+001F, U+007F): of text put in
+// with line breaks (a paste of several lines) it keeps what came before the first one, with
+// the text that stood before and after the paste; any other control character is dropped.
+// `edited` is the box's text after the edit and `editEnd` where the edit ended (the caret
+// after a paste). Line breaks are CR, LF, VT, FF, NEL and the Unicode line and paragraph
+// separators.
+struct KeptLine {
+  Text text;
+  std::size_t caret = 0;
+};
+KeptLine keepFirstPastedLine(TextView edited, std::size_t editEnd);
 
 }  // namespace toolkit

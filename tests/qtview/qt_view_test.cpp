@@ -131,11 +131,20 @@ class QtViewTest : public QObject {
     QCOMPARE(input->cursorPosition(), 6);
     QCOMPARE(program_->activeForm()->control("Text1").text, std::u16string(u"aword0b"));
     QTest::keyClick(input, Qt::Key_Return);
+    // The first pasted line begins with the text after the caret, which stays all the same.
+    typeInto(input, QStringLiteral("apple"));
+    QTest::keyClick(input, Qt::Key_Home);
+    QApplication::clipboard()->setText(QStringLiteral("applepie\nfoo"));
+    QTest::keySequence(input, QKeySequence::Paste);
+    QCOMPARE(input->text(), QStringLiteral("applepieapple"));
+    QCOMPARE(input->cursorPosition(), 8);
+    QTest::keyClick(input, Qt::Key_Return);
     QTest::mouseClick(widget("But_START"), Qt::LeftButton);
     toolkit::TextFileReader file(path_);
     std::vector<toolkit::Text> values;
     while (auto v = file.readValue()) values.push_back(*v);
-    QCOMPARE(values, (std::vector<toolkit::Text>{u"aword0b", u"", u"", u"", u"9999", u"9999", u"9999", u"9999"}));
+    QCOMPARE(values, (std::vector<toolkit::Text>{u"aword0b", u"", u"", u"", u"applepieapple", u"", u"", u"",
+                                                 u"9999", u"9999", u"9999", u"9999"}));
   }
 
   void typedWordsAndTheStartButtonGiveTheResultScreen() {

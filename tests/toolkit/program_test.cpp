@@ -157,27 +157,45 @@ TEST_F(ProgramTest, AWindowThatFailsToLoadStopsTheHandlerThatShowedIt) {
   EXPECT_EQ(form->log.back(), "key 117 box=");  // nothing after the failed show
 }
 
-// A single-line box never holds a line break: of pasted lines it keeps the first, and the
-// text around the paste stays.
+// A single-line box never holds a line break or another control character: of pasted lines
+// it keeps the first, the text around the paste stays, and the caret stands after what was
+// kept. The edit is given as the box's text after it and where it ended.
 TEST_F(ProgramTest, ASingleLineBoxKeepsTheFirstLineOfAPaste) {
+  using namespace std::string_literals;
   struct Case {
-    std::u16string before, after, kept;
+    std::u16string after;
+    std::size_t editEnd;
+    std::u16string kept;
+    std::size_t caret;
   };
   const Case cases[] = {
-      {u"", u"one\r\ntwo\r\nthree\r\n", u"one"},
-      {u"abcd", u"abX\nYcd", u"abXcd"},    // pasted between b and c
-      {u"ab", u"ab\rzz", u"ab"},           // at the end, after a line break only
-      {u"hello", u"X\nY", u"X"},           // over the whole text
-      {u"ab", u"\nab", u"ab"},             // a paste that begins with its line break
-      {u"ab", u"ab", u"ab"},                // no line break: as edited
-      // The text kept after the paste never begins inside a surrogate pair.
-      {u"\U0001F600", u"\n\U0001FA00", u""},
+      {u"one\r\ntwo\r\nthree\r\n", 15, u"one", 3},  // into an empty box
+      {u"abX\nYcd", 5, u"abXcd", 3},                   // pasted between b and c of abcd
+      {u"ab\rzz", 5, u"ab", 2},                         // at the end of ab
+      {u"X\nY", 3, u"X", 1},                            // over the whole text
+      {u"\nab", 1, u"ab", 0},                           // before ab, beginning with its line break
+      {u"ab", 2, u"ab", 2},                             // no line break: as edited
+      // The first pasted line begins with the text after the paste: that text stays.
+      {u"applepie\nfooapple", 12, u"applepieapple", 8},  // Home in apple, paste applepie, foo
+      {u"ab\nabb", 5, u"abb", 2},                        // between a and b, paste b, ab
+      // No other control character reaches the box; the caret moves back with it.
+      {u"ax\0yb"s, 4, u"axyb", 3},
+      {u"a\tb\u007F", 4, u"ab", 2},
+      {u"\0a\nb"s, 4, u"a", 1},
+      // A caret left before a line break cannot keep one in the box.
+      {u"a\nb\nc", 0, u"ac", 1},
   };
   Control& box = form->control("Box");
   for (const Case& c : cases) {
-    box.text = c.before;
-    program.textEdited(box, c.after);
+    box.text = u"old";
+    EXPECT_EQ(program.textEdited(box, c.after, c.editEnd), c.caret) << toolkit::toUtf8(c.after);
     EXPECT_EQ(box.text, c.kept) << toolkit::toUtf8(c.after);
+  }
+  // Every line and paragraph separator ends a pasted line.
+  for (const char16_t lineBreak : {u'\r', u'\n', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'}) {
+    const std::u16string after = u"ax" + std::u16string(1, lineBreak) + u"yb";
+    EXPECT_EQ(program.textEdited(box, after, 4), 2u) << int{lineBreak};
+    EXPECT_EQ(box.text, u"axb") << int{lineBreak};
   }
 }
 
