@@ -81,10 +81,18 @@ bool isTemporaryName(std::string_view entry, std::string_view fileName) {
   return takeDigits() && entry.empty();
 }
 
+// A file that a save of this user may have left: a regular file of the user's own with no
+// other name. Another user's file in a shared folder, or a name linked to some other file,
+// only looks like one.
+bool couldBeOwnLeftover(const struct stat& info) {
+  return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
+}
+
 // Removes the temporary files that killed saves of the file left in the folder. A save that
 // is still running holds the lock on its own file, so a file whose lock is free is a leftover;
-// one whose lock is taken is left alone. Only regular files are touched, and only the very
-// file that was locked (not one that took the name meanwhile). Nothing here fails a save.
+// one whose lock is taken is left alone. Only the user's own regular files with a single name
+// are touched, and only the very file that was locked (not one that took the name
+// meanwhile). Nothing here fails a save.
 void removeLeftovers(const fs::path& folder, std::string_view fileName) {
   std::vector<std::string> names;
   if (DIR* dir = ::opendir(folder.c_str())) {
@@ -96,12 +104,13 @@ void removeLeftovers(const fs::path& folder, std::string_view fileName) {
   for (const std::string& name : names) {
     const fs::path path = folder / name;
     struct stat named {};
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
+    if (::lstat(path.c_str(), &named) != 0 || !couldBeOwnLeftover(named)) continue;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat opened {};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-        ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named)) {
+        couldBeOwnLeftover(opened) && ::lstat(path.c_str(), &named) == 0 &&
+        sameFile(opened, named)) {
       ::unlink(path.c_str());
     }
     ::close(fd);
@@ -117,6 +126,13 @@ bool lockAsNamed(int fd, const fs::path& name) {
   struct stat opened {};
   struct stat named {};
   return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && sameFile(opened, named);
+}
+
+// The save replaces a regular file, or puts one where nothing stands. A device, a FIFO, a
+// socket or a folder at the name is never replaced.
+bool mayReplace(const fs::path& target) {
+  struct stat standing {};
+  return ::lstat(target.c_str(), &standing) != 0 ? errno == ENOENT : S_ISREG(standing.st_mode);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -136,7 +152,7 @@ TextFileWriter::TextFileWriter(std::filesystem::path path) {
   std::optional<fs::path> target = followLinks(std::move(path));
   if (!target) return;
   const fs::path fileName = target->filename();
-  if (fileName.empty() || fileName == "." || fileName == "..") return;
+  if (fileName.empty() || fileName == "." || fileName == ".." || !mayReplace(*target)) return;
   target_ = std::move(*target);
   const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   removeLeftovers(folder, fileName.native());
@@ -198,7 +214,8 @@ bool TextFileWriter::commit() {
       fd_ = held;
     }
   }
-  if (ok && ::rename(tempPath_.c_str(), target_.c_str()) != 0) ok = false;
+  // Checked again at the last moment: something other than a file may have taken its place.
+  if (ok && (!mayReplace(target_) || ::rename(tempPath_.c_str(), target_.c_str()) != 0)) ok = false;
   if (!ok) {
     discard();
     return false;

@@ -13,13 +13,16 @@ namespace toolkit {
 // - A link at the path is followed (a chain of links too, up to 40; more fails the save): the
 //   file the links lead to is the one replaced, and the links stay. A link that leads nowhere
 //   gets its file created where it points (that folder must exist).
+// - Only a regular file is replaced: a device, a FIFO, a socket or a folder at the path, or
+//   where its links lead, stays as it is and the save fails.
 // - The lines go to a new temporary file beside that file, created exclusively (never through
 //   something already at that name) and locked while it is written; commit() gives it the
 //   permission bits of the file it replaces (a new file gets 0666 less the umask), syncs it to
 //   disk (a file system that cannot sync counts as synced) and puts it in that file's place in
 //   one rename, so a failure or a power cut at any point leaves the old file whole.
-// - Temporary files that a killed save left beside the file are removed by the next save;
-//   one still locked (another running copy of the program is writing it) is left alone.
+// - Temporary files that a killed save left beside the file are removed by the next save of
+//   the same user: only the user's own regular files with a single name, and not one still
+//   locked (another running copy of the program is writing it).
 class TextFileWriter {
  public:
   explicit TextFileWriter(std::filesystem::path path);

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <vector>
 
 #include "lookup/word_list_file.h"
@@ -208,6 +211,34 @@ TEST_F(LookupWindowTest, UnsavableFileLeavesTheResultScreenAndTellsThePupil) {
   ASSERT_EQ(program.messages().size(), 1u);
   EXPECT_NE(program.messages()[0].find(u"保存できませんでした"), Text::npos);
   EXPECT_FALSE(program.ended());
+}
+
+// A list linked to a FIFO or to a device node is never replaced by a file: the node stays as
+// it was, and the pupil is told that the list was not saved.
+TEST_F(LookupWindowTest, AListLinkedToAFifoOrADeviceStaysAndThePupilIsTold) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::vector<std::string> nodes = {"fifo"};
+  // A copy of /dev/null's node, where this user may make one.
+  if (::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) nodes.push_back("null");
+  auto& w = openLookup();
+  enter(u"apple");
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    struct stat before {};
+    ASSERT_EQ(::lstat((dir / nodes[i]).c_str(), &before), 0);
+    fs::remove(path);
+    fs::create_symlink(nodes[i], path);
+    program.click("But_START");
+    EXPECT_EQ(w.control("List1").top, 100) << nodes[i];
+    ASSERT_EQ(program.messages().size(), i + 1) << nodes[i];
+    EXPECT_NE(program.messages()[i].find(u"保存できませんでした"), Text::npos) << nodes[i];
+    struct stat after {};
+    ASSERT_EQ(::lstat((dir / nodes[i]).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << nodes[i];
+    EXPECT_EQ(after.st_mode, before.st_mode) << nodes[i];
+    EXPECT_EQ(after.st_rdev, before.st_rdev) << nodes[i];
+    EXPECT_TRUE(fs::is_symlink(path)) << nodes[i];
+  }
+  if (nodes.size() == 1) GTEST_SKIP() << "no right to make a device node here: only the FIFO was tried";
 }
 
 TEST_F(LookupWindowTest, CharactersOutsideTheCodePageAreSavedAsQuestionMarks) {

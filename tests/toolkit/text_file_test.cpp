@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -269,6 +272,66 @@ TEST_F(TextFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
   EXPECT_EQ(bytesOf(dir / "f.txt"), "new\r\n");
   EXPECT_EQ(everythingIn(dir), kept);
   EXPECT_EQ(bytesOf(dir / "other.txt"), "other\r\n");
+}
+
+// Of the files named like a leftover, a save removes only the saving user's own with a single
+// name: a look-alike of another user's (in a shared folder, say) and a second name of another
+// file are kept.
+TEST_F(TextFileTest, ASaveRemovesOnlyItsOwnUsersLeftovers) {
+  writeBytes(dir / "f.txt", "old\r\n");
+  writeBytes(dir / "other.txt", "other\r\n");
+  const fs::path own = dir / ("f.txt.tmp" + std::to_string(killedSave(dir / "f.txt")) + "-0");
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(own)));
+  fs::create_hard_link(dir / "other.txt", dir / "f.txt.tmp1-1");
+  std::vector<std::string> kept = {"f.txt", "f.txt.tmp1-1", "other.txt"};
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    writeBytes(dir / "f.txt.tmp2-2", "another user's");
+    ASSERT_EQ(::chown((dir / "f.txt.tmp2-2").c_str(), 65534, 65534), 0);
+    kept.push_back("f.txt.tmp2-2");
+  }
+  std::sort(kept.begin(), kept.end());
+
+  ASSERT_TRUE(save(dir / "f.txt", u"new"));
+  EXPECT_EQ(everythingIn(dir), kept);
+  EXPECT_EQ(bytesOf(dir / "other.txt"), "other\r\n");
+  if (!asRoot) GTEST_SKIP() << "only root can give a file to another user: that look-alike was not tried";
+}
+
+// A save replaces only a regular file. A FIFO, a device node, a socket or a folder, at the path
+// itself or where its link leads, stays as it was: the save fails and leaves nothing behind.
+TEST_F(TextFileTest, ASaveNeverReplacesAnythingButARegularFile) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::vector<std::string> nodes = {"fifo", "folder", "socket"};
+  // A copy of /dev/null's node, where this user may make one.
+  const bool device = ::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  if (device) nodes.push_back("null");
+  for (const std::string& node : nodes) {
+    struct stat before {};
+    ASSERT_EQ(::lstat((dir / node).c_str(), &before), 0);
+    fs::create_symlink(node, dir / "f.txt");
+    EXPECT_FALSE(save(dir / "f.txt", u"new")) << node << " behind a link";
+    EXPECT_EQ(linkTarget(dir / "f.txt"), node);
+    fs::remove(dir / "f.txt");
+    EXPECT_FALSE(save(dir / node, u"new")) << node;
+    struct stat after {};
+    ASSERT_EQ(::lstat((dir / node).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << node;
+    EXPECT_EQ(after.st_mode, before.st_mode) << node;
+  }
+  ::close(sock);
+  std::sort(nodes.begin(), nodes.end());
+  EXPECT_EQ(everythingIn(dir), nodes);
+  if (!device) GTEST_SKIP() << "no right to make a device node here: the device was not tried";
 }
 
 TEST_F(TextFileTest, ASaveNeverRemovesTheFileAnotherRunningCopyIsWriting) {
