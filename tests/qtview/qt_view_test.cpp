@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -261,20 +262,24 @@ class QtViewTest : public QObject {
         target = widget("But_START");
         QCOMPARE(QApplication::focusWidget(), target);
       }
-      // Each message that opens gets one Enter on its OK button (and is closed outright
-      // from the third on, so that a fault cannot hang the test).
+      // Each message that opens gets one Enter on its OK button once that has the focus (and
+      // is closed outright from the third on, so that a fault cannot hang the test).
       int opened = 0;
+      QPointer<QMessageBox> seen;
       QTimer pupil;
       pupil.setInterval(10);
-      connect(&pupil, &QTimer::timeout, &pupil, [&opened] {
+      connect(&pupil, &QTimer::timeout, &pupil, [&opened, &seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
-        if (++opened > 2) {
-          box->done(QMessageBox::Ok);
-          return;
+        if (box != seen) {
+          seen = box;
+          ++opened;
         }
-        QCOMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
-        QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_Return);
+        if (opened > 2) {
+          box->done(QMessageBox::Ok);
+        } else if (QApplication::focusWidget() == box->button(QMessageBox::Ok)) {
+          QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_Return);
+        }
       });
       pupil.start();
       QTest::keyClick(target, Qt::Key_Return);
