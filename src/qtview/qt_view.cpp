@@ -749,11 +749,15 @@ QWidget* View::widgetOf(const toolkit::Control& control) const {
   return nullptr;
 }
 
-void View::playKeys(QWidget* target, const std::vector<std::unique_ptr<QKeyEvent>>& keys) {
+void View::playKey(QWidget* target, QKeyEvent& key) {
   const bool wasForwarding = forwarding_;
   forwarding_ = true;
-  for (const auto& key : keys) QCoreApplication::sendEvent(target, key.get());
+  QCoreApplication::sendEvent(target, &key);
   forwarding_ = wasForwarding;
+}
+
+void View::playKeys(QWidget* target, const std::vector<std::unique_ptr<QKeyEvent>>& keys) {
+  for (const auto& key : keys) playKey(target, *key);
 }
 
 FormWidget* View::formWidgetOf(QObject* object) const {
@@ -814,12 +818,12 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
   // The key goes on to the focused control's widget, delivered from here. A key that widget
   // leaves (a line edit leaves Enter) travels on to its parents inside this delivery, where it
   // is not taken for a new one: a message box that the handler opened and closed may have
-  // left no widget with the focus for a moment, and the key must not act twice.
+  // left no widget with the focus for a moment, and the key must not act twice. A copy goes,
+  // so that the original stays accepted and Qt takes it no further.
   QWidget* target = widgetOf(*focused);
   if (target == nullptr) return false;
-  std::vector<std::unique_ptr<QKeyEvent>> keys;
-  keys.emplace_back(key->clone());
-  playKeys(target, keys);
+  const std::unique_ptr<QKeyEvent> copy(key->clone());
+  playKey(target, *copy);
   return true;
 }
 

@@ -44,7 +44,8 @@ class View final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Sends keys to a widget as the keyboard would have, past the window's key handler, which
-  // has seen them already.
+  // has seen them already. A key the widget leaves travels on to its parents in this delivery.
+  void playKey(QWidget* target, QKeyEvent& key);
   void playKeys(QWidget* target, const std::vector<std::unique_ptr<QKeyEvent>>& keys);
 
  private:

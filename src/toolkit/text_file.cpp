@@ -32,6 +32,11 @@ bool syncPath(const fs::path& path, int flags) {
   return ok;
 }
 
+// The folder that holds a file: where its temporary files go.
+fs::path folderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -154,8 +159,7 @@ TextFileWriter::TextFileWriter(std::filesystem::path path) {
   const fs::path fileName = target->filename();
   if (fileName.empty() || fileName == "." || fileName == ".." || !mayReplace(*target)) return;
   target_ = std::move(*target);
-  const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-  removeLeftovers(folder, fileName.native());
+  removeLeftovers(folderOf(target_), fileName.native());
 
   // A new file of our own beside the target: created exclusively, so that nothing already
   // standing at the name (a file, or a link to somewhere else) is written through.
@@ -222,8 +226,7 @@ bool TextFileWriter::commit() {
   }
   ::close(fd_);
   fd_ = -1;
-  const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-  syncPath(folder, O_RDONLY | O_DIRECTORY);
+  syncPath(folderOf(target_), O_RDONLY | O_DIRECTORY);
   return true;
 }
 
