@@ -632,6 +632,8 @@ class FormWidget final : public Surface {
       if (c.backColor) css += QStringLiteral(" background-color: %1;").arg(qcolor(*c.backColor).name());
       if (c.foreColor) css += QStringLiteral(" color: %1;").arg(qcolor(*c.foreColor).name());
       css += QStringLiteral(" } QPushButton:focus { border: 2px solid #202020; }");
+      // Held down by Space or the mouse, the button shows itself pushed in.
+      css += QStringLiteral(" QPushButton:pressed { border-style: inset; padding: 2px 0px 0px 2px; }");
       w->setStyleSheet(css);
       return;
     }
@@ -806,8 +808,10 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
   toolkit::Form* form = program_.activeForm();
   Control* focused = form != nullptr ? form->focused() : nullptr;
   if (focused == nullptr) return false;
-  if (focused->kind == ControlKind::CommandButton &&
-      (code == toolkit::key::Enter || code == toolkit::key::Space)) {
+  // Enter clicks a focused button on every press. Space goes on to the button's widget like
+  // any other key: it pushes the button in, and the release clicks it, once however long the
+  // key is held (a button that loses the focus before the release is not clicked).
+  if (focused->kind == ControlKind::CommandButton && code == toolkit::key::Enter) {
     program_.click(*focused);
     sync();
     return true;

@@ -52,7 +52,8 @@ class Program {
   // whether the key then goes on to the focused control: not when the handler closed its
   // window or ended the program. The view lets its widget react to a key that goes on;
   // pressKey and typeText also play the focused control's own reaction, as a keyboard
-  // would, so that tests drive the windows without a display.
+  // would, so that tests drive the windows without a display. pressKey is a whole press and
+  // release: Space or Enter on a focused button clicks it once.
   bool keyDown(KeyCode keyCode, ShiftState shift = 0);
   void pressKey(KeyCode keyCode, ShiftState shift = 0);
   void typeText(TextView text);

@@ -19,11 +19,15 @@
 
 namespace {
 
-// A window whose key handler notes what the text box held when the key arrived.
+// A window whose key handler notes what the text box held when the key arrived, and whose
+// button counts its clicks.
 class PreviewForm final : public toolkit::Form {
  public:
   explicit PreviewForm(toolkit::Program& p) : Form(p, "PREVIEW") {}
   std::vector<std::string> seen;
+  int clicks = 0;
+
+  void onClick(toolkit::Control&) override { ++clicks; }
 
   void Form_Load() override { keyPreview = true; }
   void Form_KeyDown(toolkit::KeyCode key, toolkit::ShiftState) override {
@@ -41,6 +45,14 @@ class PreviewForm final : public toolkit::Form {
     box.height = 400;
     box.tabIndex = 0;
     d.controls.push_back(box);
+    toolkit::Control button;
+    button.name = "Go";
+    button.kind = toolkit::ControlKind::CommandButton;
+    button.top = 600;
+    button.width = 1500;
+    button.height = 400;
+    button.tabIndex = 1;
+    d.controls.push_back(button);
     return d;
   }
 };
@@ -76,6 +88,23 @@ class QtViewTest : public QObject {
   }
   void typeInto(QWidget* w, const QString& text) {
     for (QChar ch : text) QTest::keyClick(w, ch.toLatin1());
+  }
+  // One key event for the widget that has the focus, as the keyboard sends it.
+  static void sendKey(QEvent::Type type, Qt::Key key, bool autoRepeat = false) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(target, &event);
+  }
+  // Space held down: its press, the autorepeated release and press pairs, then its release.
+  static void holdSpace(int repeats) {
+    sendKey(QEvent::KeyPress, Qt::Key_Space);
+    for (int i = 0; i < repeats; ++i) {
+      sendKey(QEvent::KeyRelease, Qt::Key_Space, true);
+      sendKey(QEvent::KeyPress, Qt::Key_Space, true);
+    }
+    sendKey(QEvent::KeyRelease, Qt::Key_Space);
   }
 
  private slots:
@@ -293,6 +322,67 @@ class QtViewTest : public QObject {
       cleanup();
     }
     path_ = savable;
+  }
+
+  // A focused button is pushed in by a Space press and clicked by its release, once however
+  // long the key is held; one that loses the focus before the release is not clicked. Enter
+  // clicks on every press. The window's handler sees every press, autorepeats included.
+  void spaceClicksAButtonOnItsReleaseAndEnterOnEachPress() {
+    // P: Space pressed, r: an autorepeated release and press, R: Space released, T: Tab,
+    // E: Enter pressed, e: Enter autorepeated.
+    const std::pair<const char*, int> cases[] = {
+        {"PR", 1}, {"PrrrrR", 1}, {"PRPrR", 2}, {"PrTR", 0}, {"EeeE", 4}};
+    for (const auto& [keys, clicks] : cases) {
+      start("PREVIEW");
+      auto& form = program_->formAs<PreviewForm>("PREVIEW");
+      auto* go = static_cast<QPushButton*>(widget("Go"));
+      QTest::keyClick(widget("Box"), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), go);
+      std::size_t presses = 0;
+      for (const char* k = keys; *k != '\0'; ++k) {
+        switch (*k) {
+          case 'P':
+            sendKey(QEvent::KeyPress, Qt::Key_Space);
+            QVERIFY2(go->isDown(), keys);
+            break;
+          case 'r':
+            sendKey(QEvent::KeyRelease, Qt::Key_Space, true);
+            sendKey(QEvent::KeyPress, Qt::Key_Space, true);
+            break;
+          case 'R':
+            sendKey(QEvent::KeyRelease, Qt::Key_Space);
+            break;
+          case 'T':
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            break;
+          case 'E':
+          case 'e':
+            sendKey(QEvent::KeyPress, Qt::Key_Return, *k == 'e');
+            break;
+        }
+        if (*k != 'R' && *k != 'T') ++presses;
+      }
+      sendKey(QEvent::KeyRelease, Qt::Key_Return);
+      QVERIFY2(!go->isDown(), keys);
+      QVERIFY2(form.clicks == clicks, keys);
+      QVERIFY2(form.seen.size() == presses, keys);
+      QCOMPARE(form.control("Box").text, std::u16string());
+      cleanup();
+    }
+  }
+
+  // The pupil leans on the space bar on the start button: one search, its lines once.
+  void aHeldSpaceOnTheStartButtonSearchesOnce() {
+    start(windows::LOOKUP);
+    auto* input = static_cast<QLineEdit*>(widget("Text1"));
+    typeInto(input, QStringLiteral("apple"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QTest::keyClick(input, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), widget("But_START"));
+    holdSpace(20);
+    auto* list = static_cast<QListWidget*>(widget("List1"));
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("apple"));
   }
 
   void tabReachesAnOutOfSightButtonAndSpacePressesIt() {
