@@ -38,19 +38,11 @@ class PreviewForm final : public toolkit::Form {
  protected:
   toolkit::FormDesign design() const override {
     toolkit::FormDesign d;
-    toolkit::Control box;
-    box.name = "Box";
-    box.kind = toolkit::ControlKind::TextBox;
-    box.width = 3000;
-    box.height = 400;
+    toolkit::Control box = toolkit::designControl(toolkit::ControlKind::TextBox, "Box", 0, 0, 3000, 400);
     box.tabIndex = 0;
     d.controls.push_back(box);
-    toolkit::Control button;
-    button.name = "Go";
-    button.kind = toolkit::ControlKind::CommandButton;
-    button.top = 600;
-    button.width = 1500;
-    button.height = 400;
+    toolkit::Control button =
+        toolkit::designControl(toolkit::ControlKind::CommandButton, "Go", 0, 600, 1500, 400);
     button.tabIndex = 1;
     d.controls.push_back(button);
     return d;
