@@ -1,5 +1,7 @@
 #include "qtview/qt_view.h"
 
+#include "qtview/xcb_xkb.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace qtview {
@@ -301,6 +304,30 @@ toolkit::ShiftState shiftOf(const QKeyEvent& e) {
   if (e.modifiers() & Qt::ControlModifier) s |= 2;
   if (e.modifiers() & Qt::AltModifier) s |= 4;
   return static_cast<toolkit::ShiftState>(s);
+}
+
+// An X server sends a held key as release and press pairs, and Qt's X11 plugin tells such a
+// repeat from a real release by looking for the press queued behind it. Another thread fills
+// that queue, so now and then the press is not there yet: the release counts as real, and a
+// held Space clicks a button at a repeat and again at the real release. Asked for detectable
+// autorepeat, the server sends presses while the key is held and one release. Other platforms
+// mark their repeats themselves.
+void askForDetectableAutorepeat() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
+  // A request to an extension the server lacks would close the connection.
+  const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xcb_xkb_id);
+  if (xkb == nullptr || !xkb->present) return;
+  constexpr std::uint32_t detectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+  const auto cookie =
+      xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, detectable, detectable, 0, 0, 0);
+  // A server that refuses the request or does not grant the flag sends held keys as before.
+  // Its refusal is taken here, so that it does not reach Qt's error log.
+  xcb_generic_error_t* error = nullptr;
+  std::free(xcb_xkb_per_client_flags_reply(connection, cookie, &error));
+  std::free(error);
 }
 
 }  // namespace
@@ -689,6 +716,7 @@ void showMessageBox(const toolkit::Text& message) {
 }
 
 View::View(toolkit::Program& program) : program_(program) {
+  askForDetectableAutorepeat();
   qApp->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { onFocusChanged(now); });

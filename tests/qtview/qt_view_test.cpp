@@ -320,10 +320,11 @@ class QtViewTest : public QObject {
   // long the key is held; one that loses the focus before the release is not clicked. Enter
   // clicks on every press. The window's handler sees every press, autorepeats included.
   void spaceClicksAButtonOnItsReleaseAndEnterOnEachPress() {
-    // P: Space pressed, r: an autorepeated release and press, R: Space released, T: Tab,
-    // E: Enter pressed, e: Enter autorepeated.
+    // P: Space pressed, r: an autorepeated release and press, p: Space pressed again with no
+    // release and no repeat mark (a held key, from an X server asked for detectable
+    // autorepeat), R: Space released, T: Tab, E: Enter pressed, e: Enter autorepeated.
     const std::pair<const char*, int> cases[] = {
-        {"PR", 1}, {"PrrrrR", 1}, {"PRPrR", 2}, {"PrTR", 0}, {"EeeE", 4}};
+        {"PR", 1}, {"PrrrrR", 1}, {"PpppR", 1}, {"PRPrR", 2}, {"PrTR", 0}, {"EeeE", 4}};
     for (const auto& [keys, clicks] : cases) {
       start("PREVIEW");
       auto& form = program_->formAs<PreviewForm>("PREVIEW");
@@ -337,6 +338,12 @@ class QtViewTest : public QObject {
             sendKey(QEvent::KeyPress, Qt::Key_Space);
             QVERIFY2(go->isDown(), keys);
             break;
+          case 'p': {
+            const int clicked = form.clicks;
+            sendKey(QEvent::KeyPress, Qt::Key_Space);
+            QVERIFY2(go->isDown() && form.clicks == clicked, keys);
+            break;
+          }
           case 'r':
             sendKey(QEvent::KeyRelease, Qt::Key_Space, true);
             sendKey(QEvent::KeyPress, Qt::Key_Space, true);
