@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 

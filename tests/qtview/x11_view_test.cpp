@@ -188,8 +188,8 @@ class X11ViewTest : public QObject {
     QCOMPARE(list->item(14)->text(), QStringLiteral("apple"));
   }
 
-  // Space held on 暗記ﾄﾚｰﾆﾝｸﾞ F2 opens the training window on its preview of the words, which
-  // the rest of the hold leaves in place.
+  // Space held on 暗記ﾄﾚｰﾆﾝｸﾞ F2, with a word list stored, opens the training window at the
+  // release, on its preview of the words: no press of the hold reaches the new window.
   void aHeldSpaceOnTheTrainingButtonOpensThePreviewEachTime() {
     for (int round = 1; round <= 5; ++round) {
       QVERIFY(start());
@@ -232,13 +232,19 @@ class X11ViewTest : public QObject {
     view_->sync();
     auto* input = static_cast<QLineEdit*>(widget("Text1"));
     for (int round = 1; round <= 3; ++round) {
+      // The pupil holds Space once the message's OK has the focus. (A message still open
+      // after ten seconds is closed, so that a fault cannot hang the test.)
       std::optional<Hold> held;
+      int ticks = 0;
       QTimer pupil;
       pupil.setInterval(10);
-      connect(&pupil, &QTimer::timeout, &pupil, [this, &held] {
+      connect(&pupil, &QTimer::timeout, &pupil, [this, &held, &ticks] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!held && box != nullptr && box->isActiveWindow() &&
-            QApplication::focusWidget() == box->button(QMessageBox::Ok)) {
+        if (box == nullptr) return;
+        if (++ticks > 1000) {
+          box->done(QMessageBox::Ok);
+        } else if (!held && box->isActiveWindow() &&
+                   QApplication::focusWidget() == box->button(QMessageBox::Ok)) {
           held = hold("space", Qt::Key_Space);
         }
       });
