@@ -18,6 +18,4 @@ if ! read -r -t 30 display <"$dir/display"; then
   cat "$dir/log" >&2
   exit 1
 fi
-status=0
-env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@" || status=$?
-exit "$status"
+env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"
